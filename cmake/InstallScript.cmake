@@ -1,0 +1,1 @@
+file(INSTALL "${vst3_bundle}" DESTINATION "$ENV{HOME}/.vst3" USE_SOURCE_PERMISSIONS)

@@ -1,0 +1,348 @@
+#include "engine/PluginProcessorBase.h"
+#include "engine/ProductConstants.h"
+#include "platform/Locations.h"
+
+#include <mutex>
+
+namespace
+{
+struct HalfBandDesign
+{
+    float transitionWidth, stopbandDecibels;
+};
+
+constexpr HalfBandDesign firstStage { .transitionWidth = 0.05f, .stopbandDecibels = -90.0f };
+constexpr HalfBandDesign furtherStages { .transitionWidth = 0.125f, .stopbandDecibels = -75.0f };
+
+// More than any change of the oversampling choice adds to the latency.
+constexpr int bypassHeadroomSamples = 128;
+
+// Far beyond any real signal, yet small enough that nothing in the chain overflows.
+constexpr float largestInputSample = 1.0e6f;
+
+constexpr int settingsSaveDelayMs = 3000;
+
+juce::PropertiesFile::Options settingsOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = product::productName;
+    options.filenameSuffix = ".settings";
+    options.folderName = platform::settingsFolderName (product::fileName);
+    options.osxLibrarySubFolder = "Application Support";
+    options.ignoreCaseOfKeyNames = true;
+    options.millisecondsBeforeSaving = settingsSaveDelayMs;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    return options;
+}
+
+/** One infinity or NaN would otherwise stay in the filters for good. */
+float sanitise (float sample) noexcept
+{
+    return std::isfinite (sample) ? std::clamp (sample, -largestInputSample, largestInputSample) : 0.0f;
+}
+} // namespace
+
+VantrelEffectProcessor::VantrelEffectProcessor (juce::dsp::DryWetMixingRule rule)
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo())
+                          .withOutput ("Output", juce::AudioChannelSet::stereo())),
+      valueTreeState (*this, nullptr, "Parameters", createParameterLayout()),
+      settingsFile (settingsOptions()),
+      mixingRule (rule)
+{
+    for (const auto* id : FrameworkParameters::parameterIds)
+        valueTreeState.addParameterListener (id, &mainParameterListener);
+
+    for (const auto* id : Parameters::parameterIds)
+        valueTreeState.addParameterListener (id, &productParameterListener);
+
+    loadPreset (Parameters::defaultPreset());
+}
+
+const juce::String VantrelEffectProcessor::getName() const
+{
+    return product::productName;
+}
+
+bool VantrelEffectProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    return layouts.getMainInputChannelSet() == juce::AudioChannelSet::stereo()
+           && layouts.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+void VantrelEffectProcessor::addAllpassFilter (float frequency)
+{
+    auto& filter = dryAllpasses.emplace_back();
+    filter.setType (juce::dsp::LinkwitzRileyFilterType::allpass);
+    filter.setCutoffFrequency (frequency);
+}
+
+int VantrelEffectProcessor::getOversamplingCode() const noexcept
+{
+    return oversamplingIndex + (oversamplingLinearPhase && oversamplingIndex > 0 ? linearPhaseCodeOffset : 0);
+}
+
+bool VantrelEffectProcessor::setOversamplingCode (int code) noexcept
+{
+    const auto previous = std::pair { oversamplingIndex, oversamplingLinearPhase };
+    oversamplingIndex = std::max (code, 0) % linearPhaseCodeOffset;
+    oversamplingLinearPhase = code > linearPhaseCodeOffset;
+    return previous != std::pair { oversamplingIndex, oversamplingLinearPhase };
+}
+
+void VantrelEffectProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    {
+        const std::scoped_lock lock (processingLock);
+
+        baseSpec = { sampleRate, (juce::uint32) std::max (samplesPerBlock, 1), numWorkChannels };
+        workBuffer.setSize (numWorkChannels, (int) baseSpec.maximumBlockSize);
+        inputLoudnessMeter.prepare (baseSpec);
+
+        rebuild();
+
+        inputGain.reset (sampleRate, rampLengthSeconds);
+        bypassDelay.setMaximumDelayInSamples (totalLatencySamples + bypassHeadroomSamples);
+        bypassDelay.prepare (baseSpec);
+    }
+
+    setLatencySamples (totalLatencySamples);
+}
+
+void VantrelEffectProcessor::updateOversampler()
+{
+    if (updatingOversampler.exchange (true))
+        return;
+
+    if (const std::scoped_lock lock (processingLock); isPrepared())
+        rebuild();
+
+    // A host may answer this with a call of prepareToPlay(), so the lock has to be free by now.
+    setLatencySamples (totalLatencySamples);
+    updatingOversampler = false;
+}
+
+void VantrelEffectProcessor::rebuild()
+{
+    buildOversampler();
+
+    const auto factor = (int) oversampler.getOversamplingFactor();
+    oversampledSpec = { baseSpec.sampleRate * factor, baseSpec.maximumBlockSize * (juce::uint32) factor,
+                        numWorkChannels };
+
+    // Preparing ends every ramp at its target, so with the parameters applied first, the very first sample is right.
+    updateMainParameters();
+    updateProcessors();
+
+    prepareProcessors (oversampledSpec);
+    prepareOutputStage();
+    restartLoudnessMeasurement();
+
+    totalLatencySamples = chainLatencySamples / factor + juce::roundToInt (oversampler.getLatencyInSamples());
+}
+
+void VantrelEffectProcessor::buildOversampler()
+{
+    using Oversampling = juce::dsp::Oversampling<float>;
+
+    oversampler.clearOversamplingStages();
+    oversampler.setUsingIntegerLatency (true);
+
+    if (oversamplingIndex == 0)
+        oversampler.addDummyOversamplingStage();
+
+    for (int stage = 0; stage < oversamplingIndex; ++stage)
+    {
+        const auto [width, stopband] = stage == 0 ? firstStage : furtherStages;
+        const auto type = stage == 0 && oversamplingLinearPhase ? Oversampling::filterHalfBandFIREquiripple
+                                                                : Oversampling::filterHalfBandPolyphaseIIR;
+        oversampler.addOversamplingStage (type, width, stopband, width, stopband);
+    }
+
+    oversampler.initProcessing (baseSpec.maximumBlockSize);
+}
+
+void VantrelEffectProcessor::prepareOutputStage()
+{
+    dryBuffer.setSize (numWorkChannels, (int) oversampledSpec.maximumBlockSize);
+
+    for (auto& allpass : dryAllpasses)
+        allpass.prepare (oversampledSpec);
+
+    // Only a mixer's constructor can set the length of its delay line.
+    dryWetMixer = juce::dsp::DryWetMixer<float> (chainLatencySamples);
+    dryWetMixer.setMixingRule (mixingRule);
+    dryWetMixer.setWetMixProportion (wetProportion);
+    dryWetMixer.prepare (oversampledSpec);
+    dryWetMixer.setWetLatency ((float) chainLatencySamples);
+
+    outputGain.reset (oversampledSpec.sampleRate, rampLengthSeconds);
+    outputLoudnessMeter.prepare (oversampledSpec);
+}
+
+void VantrelEffectProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const std::unique_lock lock (processingLock, std::try_to_lock);
+
+    if (! lock.owns_lock() || ! isPrepared() || buffer.getNumChannels() == 0)
+    {
+        buffer.clear();
+        return;
+    }
+
+    const juce::ScopedNoDenormals noDenormals;
+    serveRequests();
+
+    // Hosts do send more than they announced.
+    const Block hostBlock (buffer);
+    const size_t sliceLength = baseSpec.maximumBlockSize;
+
+    for (size_t start = 0; start < hostBlock.getNumSamples(); start += sliceLength)
+        processSlice (hostBlock.getSubBlock (start, std::min (sliceLength, hostBlock.getNumSamples() - start)));
+
+    if (hostBlock.getNumSamples() == 0)
+        inputPeakLeft = inputPeakRight = outputPeakLeft = outputPeakRight = 0.0f;
+}
+
+void VantrelEffectProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    if (! isPrepared() || buffer.getNumChannels() == 0)
+    {
+        buffer.clear();
+        return;
+    }
+
+    const juce::ScopedNoDenormals noDenormals;
+    const Block hostBlock (buffer);
+    const auto numChannels = std::min<size_t> (hostBlock.getNumChannels(), numWorkChannels);
+
+    bypassDelay.setDelay ((float) totalLatencySamples);
+
+    for (size_t channel = 0; channel < numChannels; ++channel)
+    {
+        for (auto& sample : channelOf (hostBlock, channel))
+        {
+            bypassDelay.pushSample ((int) channel, sample);
+            sample = bypassDelay.popSample ((int) channel);
+        }
+    }
+}
+
+void VantrelEffectProcessor::serveRequests()
+{
+    if (mainParameterListener.changed.exchange (false))
+        updateMainParameters();
+
+    if (productParameterListener.changed.exchange (false))
+        updateProcessors();
+
+    padPositionX = appliedPadPosition.x;
+    padPositionY = appliedPadPosition.y;
+
+    if (loudnessResetRequested.exchange (false))
+        restartLoudnessMeasurement();
+}
+
+void VantrelEffectProcessor::updateMainParameters()
+{
+    // Switched off, the effect still runs its dry path, so that the timing and the phase stay as they are.
+    const auto effectOn = parameterValue (FrameworkParameters::mainOn) > 0.5f;
+    const auto gainOf = [&] (const char* id)
+    { return effectOn ? juce::Decibels::decibelsToGain (parameterValue (id)) : 1.0f; };
+
+    wetProportion = effectOn ? std::clamp (parameterValue (FrameworkParameters::mix) * 0.01f, 0.0f, 1.0f) : 0.0f;
+    dryWetMixer.setWetMixProportion (wetProportion);
+    inputGain.setTargetValue (gainOf (FrameworkParameters::mainIn));
+    outputGain.setTargetValue (gainOf (FrameworkParameters::mainOut));
+}
+
+void VantrelEffectProcessor::restartLoudnessMeasurement()
+{
+    loudnessDifference = 0.0f;
+    inputLoudnessMeter.reset();
+    outputLoudnessMeter.reset();
+}
+
+void VantrelEffectProcessor::processSlice (const Block& hostBlock)
+{
+    auto block = firstSamplesOf (workBuffer, hostBlock.getNumSamples());
+
+    readInput (hostBlock, block);
+    feedBypassDelay (block);
+    applyInputStage (block);
+
+    const auto oversampled = oversampler.processSamplesUp (block);
+    pushDryPath (oversampled);
+    processAudioBlock (oversampled);
+    applyOutputStage (oversampled);
+    oversampler.processSamplesDown (block);
+
+    postProcessOutput (block);
+    publishLoudnessDifference();
+    writeOutput (block, hostBlock);
+}
+
+void VantrelEffectProcessor::readInput (const Block& hostBlock, const Block& block)
+{
+    for (size_t channel = 0; channel < numWorkChannels; ++channel)
+    {
+        const auto source = channelOf (hostBlock, std::min (channel, hostBlock.getNumChannels() - 1));
+        std::transform (source.begin(), source.end(), block.getChannelPointer (channel), sanitise);
+    }
+}
+
+void VantrelEffectProcessor::feedBypassDelay (const Block& block)
+{
+    // With the line kept full, the host can switch to bypass at any block without a gap.
+    for (auto [left, right] : StereoFrames (block))
+    {
+        bypassDelay.pushSample (0, left);
+        bypassDelay.pushSample (1, right);
+        bypassDelay.popSample (0);
+        bypassDelay.popSample (1);
+    }
+}
+
+void VantrelEffectProcessor::applyInputStage (const Block& block)
+{
+    block.multiplyBy (inputGain);
+    inputPeakLeft = peakOf (block, 0);
+    inputPeakRight = peakOf (block, 1);
+    inputLoudnessMeter.processBlock (block);
+}
+
+void VantrelEffectProcessor::pushDryPath (const Block& oversampled)
+{
+    const auto dry = firstSamplesOf (dryBuffer, oversampled.getNumSamples()).copyFrom (oversampled);
+
+    for (auto& allpass : dryAllpasses)
+        filterStereo (allpass, dry);
+
+    dryWetMixer.pushDrySamples (dry);
+}
+
+void VantrelEffectProcessor::applyOutputStage (const Block& oversampled)
+{
+    oversampled.multiplyBy (outputGain);
+    outputLoudnessMeter.processBlock (oversampled);
+    outputPeakLeft = peakOf (oversampled, 0);
+    outputPeakRight = peakOf (oversampled, 1);
+    dryWetMixer.mixWetSamples (oversampled);
+}
+
+void VantrelEffectProcessor::publishLoudnessDifference()
+{
+    const auto bothMeasured = inputLoudnessMeter.hasCompletedWindow() && outputLoudnessMeter.hasCompletedWindow();
+
+    if (bothMeasured && inputLoudnessMeter.loudness > 0.0f)
+        loudnessDifference =
+            juce::Decibels::gainToDecibels (outputLoudnessMeter.loudness / inputLoudnessMeter.loudness);
+}
+
+void VantrelEffectProcessor::writeOutput (const Block& block, const Block& hostBlock)
+{
+    if (hostBlock.getNumChannels() == 1)
+        hostBlock.replaceWithSumOf (block.getSingleChannelBlock (0), block.getSingleChannelBlock (1)).multiplyBy (0.5f);
+    else
+        hostBlock.clear().copyFrom (block);
+}

@@ -1,0 +1,145 @@
+#include "engine/PluginProcessorBase.h"
+#include "engine/ProductConstants.h"
+#include "engine/StateDocument.h"
+#include "platform/FileNames.h"
+
+namespace
+{
+/** The names in a state document. Projects and presets in the field depend on every one of them. */
+namespace Xml
+{
+constexpr auto parameter = "PARAM";
+constexpr auto id = "id";
+constexpr auto value = "value";
+
+constexpr auto extras = "Extras";
+constexpr auto lastPreset = "LastPreset";
+constexpr auto pluginVersion = "PluginVersion";
+constexpr auto pluginId = "PluginID";
+constexpr auto factoryContent = "FactoryContent";
+constexpr auto oversampling = "OverSampling";
+constexpr auto interfaceSize = "InterfaceSize";
+} // namespace Xml
+
+constexpr double smallestInterfaceSize = 0.1, largestInterfaceSize = 4.0;
+
+const juce::XmlElement* findExtras (const juce::XmlElement& xml)
+{
+    for (const auto* child : xml.getChildIterator())
+        if (child->getTagName().equalsIgnoreCase (Xml::extras))
+            return child;
+
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> VantrelEffectProcessor::getStateAsXml()
+{
+    auto xml = valueTreeState.copyState().createXml();
+
+    auto* extras = xml->createNewChildElement (Xml::extras);
+    extras->setAttribute (Xml::lastPreset, lastPreset.getFullPathName());
+    extras->setAttribute (Xml::pluginVersion, product::version);
+    extras->setAttribute (Xml::pluginId, product::productName);
+    extras->setAttribute (Xml::factoryContent, factoryContent ? 1 : 0);
+
+    return xml;
+}
+
+void VantrelEffectProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const auto xml = getStateAsXml();
+
+    auto* extras = xml->getChildByName (Xml::extras);
+    extras->setAttribute (Xml::oversampling, getOversamplingCode());
+    extras->setAttribute (Xml::interfaceSize, (double) interfaceSize);
+
+    copyXmlToBinary (*xml, destData);
+}
+
+void VantrelEffectProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (const auto xml = StateDocument::fromHostState (data, sizeInBytes))
+        replaceStateWithXml (*xml, false);
+}
+
+bool VantrelEffectProcessor::loadPreset (const juce::File& file)
+{
+    const auto xml = StateDocument::fromFile (file);
+
+    if (xml == nullptr || ! replaceStateWithXml (*xml, true))
+        return false;
+
+    lastPreset = file;
+    return true;
+}
+
+bool VantrelEffectProcessor::replaceStateWithXml (const juce::XmlElement& xml, bool fromPresetFile)
+{
+    const auto* extras = findExtras (xml);
+
+    if (extras == nullptr || extras->getStringAttribute (Xml::pluginId) != product::productName)
+        return false;
+
+    factoryContent = extras->getBoolAttribute (Xml::factoryContent, factoryContent);
+
+    if (! fromPresetFile)
+        restoreSessionSettings (*extras);
+
+    restoreParameters (xml);
+
+    mainParameterListener.changed = true;
+    productParameterListener.changed = true;
+    loudnessMenuNeedsUpdate = true;
+    presetDisplayNeedsUpdate = true;
+    return true;
+}
+
+void VantrelEffectProcessor::restoreSessionSettings (const juce::XmlElement& extras)
+{
+    // A project may come from another system, whose paths mean nothing here.
+    if (extras.hasAttribute (Xml::lastPreset))
+    {
+        const auto path = extras.getStringAttribute (Xml::lastPreset);
+        lastPreset = platform::isAbsolutePath (path) ? juce::File (path) : juce::File();
+    }
+
+    if (extras.hasAttribute (Xml::oversampling))
+    {
+        setOversamplingCode (extras.getIntAttribute (Xml::oversampling));
+        updateOversampler();
+    }
+
+    const auto size = extras.getDoubleAttribute (Xml::interfaceSize);
+
+    if (size >= smallestInterfaceSize && size <= largestInterfaceSize)
+        interfaceSize = (float) size;
+}
+
+void VantrelEffectProcessor::restoreParameters (const juce::XmlElement& xml)
+{
+    // Starting from the current tree keeps the parameters that the document leaves out, which replaceState() would
+    // reset, and keeps whatever else the document holds out of the states that are saved later.
+    auto state = valueTreeState.copyState();
+
+    for (const auto* element : xml.getChildWithTagNameIterator (Xml::parameter))
+    {
+        const auto id = element->getStringAttribute (Xml::id);
+        const auto* parameter = valueTreeState.getParameter (id);
+
+        if (parameter == nullptr)
+            continue;
+
+        const auto& range = parameter->getNormalisableRange();
+        const auto value =
+            element->getDoubleAttribute (Xml::value, parameter->convertFrom0to1 (parameter->getDefaultValue()));
+
+        if (std::isfinite (value))
+            state.getChildWithProperty (Xml::id, id)
+                .setProperty (Xml::value,
+                              range.snapToLegalValue ((float) std::clamp<double> (value, range.start, range.end)),
+                              nullptr);
+    }
+
+    valueTreeState.replaceState (state);
+}

@@ -1,0 +1,51 @@
+#include "engine/StateDocument.h"
+
+namespace StateDocument
+{
+namespace
+{
+// A real document has under a kilobyte and 16 tags.
+constexpr int maximumBytes = 64 * 1024;
+constexpr int maximumTags = 512;
+
+constexpr juce::uint32 hostStateMagic = 0x21324356;
+constexpr int hostStateLengthOffset = 4;
+constexpr int hostStateHeaderBytes = 8;
+
+std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes)
+{
+    if (sizeInBytes <= 0 || sizeInBytes > maximumBytes)
+        return nullptr;
+
+    const auto text = juce::String::createStringFromData (data, sizeInBytes);
+
+    // The parser recurses for every nested element and for every entity that a DOCTYPE defines. Counting tags bounds
+    // the depth without a second parser that could be fooled into disagreeing with the first.
+    if (text.containsIgnoreCase ("<!DOCTYPE") || text.retainCharacters ("<").length() > maximumTags)
+        return nullptr;
+
+    return juce::parseXML (text);
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> fromHostState (const void* data, int sizeInBytes)
+{
+    if (sizeInBytes <= hostStateHeaderBytes || juce::ByteOrder::littleEndianInt (data) != hostStateMagic)
+        return nullptr;
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + hostStateLengthOffset);
+    return parse (bytes + hostStateHeaderBytes, std::min (length, sizeInBytes - hostStateHeaderBytes));
+}
+
+std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file)
+{
+    juce::MemoryBlock data;
+
+    // Pipes and devices have no size, and reading one might never end.
+    if (file.getSize() <= 0 || file.getSize() > maximumBytes || ! file.loadFileAsData (data))
+        return nullptr;
+
+    return parse (data.getData(), (int) data.getSize());
+}
+} // namespace StateDocument

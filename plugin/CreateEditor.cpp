@@ -1,0 +1,7 @@
+#include "engine/PluginProcessor.h"
+
+// Defined here so that the engine need not know the editor. The format wrapper owns the result.
+juce::AudioProcessorEditor* VtxAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
