@@ -254,8 +254,12 @@ void VtxAudioProcessor::limit (const Block& block)
 
 void VtxAudioProcessor::feedScope (const Block& block)
 {
-    scopeFifoLeft.write (block.getChannelPointer (0), (int) block.getNumSamples());
-    scopeFifoRight.write (block.getChannelPointer (1), (int) block.getNumSamples());
+    // The editor may be between its two reads. Dropping more from one channel than from the other would unpair them.
+    const auto numSamples =
+        std::min ({ (int) block.getNumSamples(), scopeFifoLeft.getFreeSpace(), scopeFifoRight.getFreeSpace() });
+
+    scopeFifoLeft.write (block.getChannelPointer (0), numSamples);
+    scopeFifoRight.write (block.getChannelPointer (1), numSamples);
 }
 
 void VtxAudioProcessor::publishGainReduction (size_t numSamples)

@@ -54,6 +54,11 @@ public:
     /** Returns false, having changed nothing, unless the file is one of this product's presets. */
     bool loadPreset (const juce::File& file);
 
+    /** Makes the file the last preset and one of the user's. Returns false, having changed nothing, if it cannot be
+        written.
+    */
+    bool savePreset (const juce::File& file);
+
     /** Puts a new oversampling choice into effect and reports the latency. The chain starts over from silence. */
     void updateOversampler();
 

@@ -74,6 +74,22 @@ bool VantrelEffectProcessor::loadPreset (const juce::File& file)
     return true;
 }
 
+bool VantrelEffectProcessor::savePreset (const juce::File& file)
+{
+    const auto xml = getStateAsXml();
+
+    auto* extras = xml->getChildByName (Xml::extras);
+    extras->setAttribute (Xml::lastPreset, file.getFullPathName());
+    extras->setAttribute (Xml::factoryContent, 0);
+
+    if (! StateDocument::writeToFile (*xml, file))
+        return false;
+
+    lastPreset = file;
+    factoryContent = false;
+    return true;
+}
+
 bool VantrelEffectProcessor::replaceStateWithXml (const juce::XmlElement& xml, bool fromPresetFile)
 {
     const auto* extras = findExtras (xml);

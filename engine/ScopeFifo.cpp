@@ -7,10 +7,9 @@ void ScopeFifo::write (const float* samples, int numSamples) noexcept
     std::copy_n (samples + runs.blockSize1, runs.blockSize2, buffer.data() + runs.startIndex2);
 }
 
-int ScopeFifo::read (float* destination) noexcept
+void ScopeFifo::read (float* destination, int numSamples) noexcept
 {
-    const auto runs = fifo.read (capacity);
+    const auto runs = fifo.read (numSamples);
     std::copy_n (buffer.data() + runs.startIndex1, runs.blockSize1, destination);
     std::copy_n (buffer.data() + runs.startIndex2, runs.blockSize2, destination + runs.blockSize1);
-    return runs.blockSize1 + runs.blockSize2;
 }

@@ -14,10 +14,11 @@ public:
     /** Samples that do not fit are dropped. */
     void write (const float* samples, int numSamples) noexcept;
 
-    /** Takes all that is ready, and returns how much that was. The destination needs room for `capacity` samples. */
-    int read (float* destination) noexcept;
+    /** Takes what is ready, up to the given number of samples. */
+    void read (float* destination, int numSamples) noexcept;
 
     int getNumReady() const noexcept { return fifo.getNumReady(); }
+    int getFreeSpace() const noexcept { return fifo.getFreeSpace(); }
 
 private:
     juce::AbstractFifo fifo { capacity };

@@ -48,4 +48,17 @@ std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file)
 
     return parse (data.getData(), (int) data.getSize());
 }
+
+bool writeToFile (const juce::XmlElement& xml, const juce::File& file)
+{
+    if (file.isDirectory() || ! file.hasWriteAccess())
+        return false;
+
+    // JUCE takes a short write to a full disk for a success, so the size is checked before the old file is replaced.
+    const juce::TemporaryFile temporary (file);
+
+    return xml.writeTo (temporary.getFile())
+           && temporary.getFile().getSize() == (juce::int64) xml.toString().getNumBytesAsUTF8()
+           && temporary.overwriteTargetFileWithTemporary();
+}
 } // namespace StateDocument

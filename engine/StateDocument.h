@@ -13,4 +13,7 @@ namespace StateDocument
 std::unique_ptr<juce::XmlElement> fromHostState (const void* data, int sizeInBytes);
 
 std::unique_ptr<juce::XmlElement> fromFile (const juce::File& file);
+
+/** Replaces the file whole or leaves it as it was, and returns which. */
+bool writeToFile (const juce::XmlElement& xml, const juce::File& file);
 } // namespace StateDocument
