@@ -1,5 +1,5 @@
-# JUCE's module targets compile their sources into every target that links them. These two libraries compile them
-# once for the whole project.
+# JUCE's module targets compile their sources into every target that links them. This library compiles them once
+# for the whole project.
 
 if(AMBRELL_JUCE_SOURCE_DIR)
     add_subdirectory("${AMBRELL_JUCE_SOURCE_DIR}" juce EXCLUDE_FROM_ALL)
@@ -8,7 +8,7 @@ else()
 endif()
 
 add_library(ambrell_juce STATIC)
-target_link_libraries(ambrell_juce PRIVATE juce::juce_audio_utils)
+target_link_libraries(ambrell_juce PRIVATE juce::juce_audio_utils juce::juce_dsp)
 
 target_compile_definitions(ambrell_juce
     PRIVATE
@@ -22,7 +22,6 @@ target_compile_definitions(ambrell_juce
         JUCE_MODAL_LOOPS_PERMITTED=1
         # On Windows this makes JUCE's windows pass unused keys on to the host.
         JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1
-        JUCE_MODULE_AVAILABLE_juce_dsp=1
     INTERFACE
         $<TARGET_PROPERTY:ambrell_juce,COMPILE_DEFINITIONS>)
 
@@ -34,7 +33,3 @@ if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib")
     find_package(JPEG REQUIRED)
     target_link_libraries(ambrell_juce PRIVATE PNG::PNG JPEG::JPEG)
 endif()
-
-get_target_property(juce_dsp_sources juce::juce_dsp INTERFACE_SOURCES)
-add_library(ambrell_juce_dsp STATIC ${juce_dsp_sources})
-target_link_libraries(ambrell_juce_dsp PUBLIC ambrell_juce)

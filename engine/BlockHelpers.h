@@ -43,13 +43,6 @@ void forEachChannel (const juce::dsp::AudioBlock<float>& block, Function functio
         function (channelOf (block, channel));
 }
 
-using WholeSampleDelay = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::None>;
-
-inline void delayInPlace (WholeSampleDelay& delay, juce::dsp::AudioBlock<float> block)
-{
-    delay.process (juce::dsp::ProcessContextReplacing<float> (block));
-}
-
 /** Runs one of JUCE's recursive filters over a stereo block in place.
 
     Each step waits for the channel's previous one, so taking the channels in turns keeps the processor twice as busy

@@ -55,13 +55,3 @@ void BoxStackSmoother::resize (int size, std::span<const double> ratios)
     for (const auto order : apportion ((std::size_t) std::max (size - 1, 0), ratios))
         layers.emplace_back (order + 1);
 }
-
-void BoxStackSmoother::reset() noexcept
-{
-    for (auto& layer : layers)
-    {
-        std::fill (layer.sums.begin(), layer.sums.end(), 0.0);
-        layer.index = 0;
-        layer.runningSum = layer.previousTotal = 0.0;
-    }
-}

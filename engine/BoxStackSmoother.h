@@ -14,9 +14,8 @@ public:
     /** The relative layer lengths with the lowest side lobes, for 1 to 6 layers. */
     static std::span<const double> ratiosFor (std::size_t numLayers);
 
-    /** Makes one layer per ratio, such that the impulse response is `size` samples long. */
+    /** Makes one empty layer per ratio, such that the impulse response is `size` samples long. */
     void resize (int size, std::span<const double> ratios);
-    void reset() noexcept;
 
     double process (double x) noexcept
     {

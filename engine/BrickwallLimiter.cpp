@@ -1,4 +1,5 @@
 #include "engine/BrickwallLimiter.h"
+#include "engine/BlockHelpers.h"
 #include "engine/VectorMath.h"
 
 namespace
@@ -20,10 +21,7 @@ int toSamples (float milliseconds, double sampleRate)
 void BrickwallLimiter::prepare (const juce::dsp::ProcessSpec& spec)
 {
     lookaheadSamples = toSamples (attackMs, spec.sampleRate);
-
-    delayLine.setMaximumDelayInSamples (lookaheadSamples);
-    delayLine.prepare (spec);
-    delayLine.setDelay ((float) lookaheadSamples);
+    delayLine.prepare (spec, lookaheadSamples);
 
     release.setAttackTime (0.0);
     release.setReleaseTime (releaseMs);
@@ -31,7 +29,7 @@ void BrickwallLimiter::prepare (const juce::dsp::ProcessSpec& spec)
 
     holds.resize (spec.numChannels);
     smoothers.resize (spec.numChannels);
-    minimumGains.resize (spec.numChannels);
+    minimumGains.assign (spec.numChannels, 1.0f);
     controlBuffer.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
 
     for (auto& hold : holds)
@@ -39,21 +37,6 @@ void BrickwallLimiter::prepare (const juce::dsp::ProcessSpec& spec)
 
     for (auto& smoother : smoothers)
         smoother.resize (lookaheadSamples, BoxStackSmoother::ratiosFor (smoothingLayers));
-
-    reset();
-}
-
-void BrickwallLimiter::reset() noexcept
-{
-    release.reset();
-    delayLine.reset();
-    std::fill (minimumGains.begin(), minimumGains.end(), 1.0f);
-
-    for (auto& hold : holds)
-        hold.reset();
-
-    for (auto& smoother : smoothers)
-        smoother.reset();
 }
 
 void BrickwallLimiter::process (const Block& block) noexcept
@@ -112,7 +95,7 @@ void BrickwallLimiter::shapeReduction (const Block& reduction) noexcept
 
 void BrickwallLimiter::applyToDelayedAudio (const Block& block, const Block& gains) noexcept
 {
-    delayInPlace (delayLine, block);
+    delayLine.process (block);
     block.multiplyBy (gains);
 
     for (size_t channel = 0; channel < block.getNumChannels(); ++channel)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BlockHelpers.h"
 #include "engine/BoxStackSmoother.h"
 #include "engine/SlidingMaximum.h"
+#include "engine/WholeSampleDelay.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -18,8 +18,8 @@ class BrickwallLimiter
 public:
     static constexpr float ceiling = 0.9f;
 
+    /** Starts over from silence. */
     void prepare (const juce::dsp::ProcessSpec& spec);
-    void reset() noexcept;
 
     /** At 1 every channel reacts to the loudest one; at 0 each reacts to itself. */
     void setStereoLink (float link) noexcept { stereoLink = link; }

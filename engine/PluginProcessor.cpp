@@ -45,9 +45,10 @@ void decodeMidSide (const juce::dsp::AudioBlock<float>& block)
 }
 } // namespace
 
-VtxAudioProcessor::VtxAudioProcessor() : VantrelEffectProcessor (juce::dsp::DryWetMixingRule::squareRoot4p5dB)
+VtxAudioProcessor::VtxAudioProcessor()
 {
     oversamplingIndex = 1;
+    dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot4p5dB);
 
     addEqualiserBands();
 
@@ -95,13 +96,11 @@ void VtxAudioProcessor::prepareProcessors (const juce::dsp::ProcessSpec& spec)
     prepare (emphasisEQ, preSaturationLowPass, broadbandSaturator, lowCrossover, highCrossover, highBandSaturator);
     prepare (deEmphasisEQ, postSaturationLowPass, outputEQ, widthStage, limiter);
 
-    lowBandBuffer.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
-    midBandBuffer.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
+    for (auto* buffer : { &lowBandBuffer, &midBandBuffer, &gainReductionBuffer })
+        buffer->setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
 
     chainLatencySamples = limiter.lookaheadSamples;
-    gainReductionDelay.setMaximumDelayInSamples (chainLatencySamples);
-    gainReductionDelay.prepare (spec);
-    gainReductionDelay.setDelay ((float) chainLatencySamples);
+    gainReductionDelay.prepare (spec, chainLatencySamples, 1.0f);
 
     finalLoudnessMeter.prepare (baseSpec);
     resetProcessors();
@@ -265,18 +264,17 @@ void VtxAudioProcessor::feedScope (const Block& block)
 void VtxAudioProcessor::publishGainReduction (size_t numSamples)
 {
     // The compressor's work is heard a look-ahead later, and so it is shown that much later.
-    for (size_t i = 0; i < numSamples; ++i)
-    {
-        for (size_t channel = 0; channel < numWorkChannels; ++channel)
-        {
-            gainReductionDelay.pushSample ((int) channel, 1.0f - compressor.minimumGain[channel]);
-            const auto delayedGain = 1.0f - gainReductionDelay.popSample ((int) channel);
-            heldCompressorGain[channel] = std::min (heldCompressorGain[channel], delayedGain);
-        }
-    }
+    const auto compressorGains = firstSamplesOf (gainReductionBuffer, numSamples);
+
+    for (size_t channel = 0; channel < numWorkChannels; ++channel)
+        compressorGains.getSingleChannelBlock (channel).fill (compressor.minimumGain[channel]);
+
+    gainReductionDelay.process (compressorGains);
 
     for (size_t channel = 0; channel < numWorkChannels; ++channel)
     {
+        heldCompressorGain[channel] =
+            std::min (heldCompressorGain[channel], smallestGain (channelOf (compressorGains, channel)));
         heldLimiterGain[channel] = std::min (heldLimiterGain[channel], limiter.minimumGains[channel]);
         compressorGainReduction[channel] = heldCompressorGain[channel];
         limiterGainReduction[channel] = heldLimiterGain[channel];

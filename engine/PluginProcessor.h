@@ -115,8 +115,8 @@ private:
     Gain limiterInputGain { 1.0f };
     BrickwallLimiter limiter;
 
-    /** Carries 1 - gain, so that an empty line means no reduction. */
     WholeSampleDelay gainReductionDelay;
+    juce::AudioBuffer<float> gainReductionBuffer;
     std::array<float, 2> heldCompressorGain { 1.0f, 1.0f }, heldLimiterGain { 1.0f, 1.0f };
 
     LoudnessMeter finalLoudnessMeter;

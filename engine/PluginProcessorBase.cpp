@@ -1,4 +1,5 @@
 #include "engine/PluginProcessorBase.h"
+#include "engine/BlockHelpers.h"
 #include "engine/ProductConstants.h"
 #include "platform/Locations.h"
 
@@ -42,13 +43,12 @@ float sanitise (float sample) noexcept
 }
 } // namespace
 
-VantrelEffectProcessor::VantrelEffectProcessor (juce::dsp::DryWetMixingRule rule)
+VantrelEffectProcessor::VantrelEffectProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
       valueTreeState (*this, nullptr, "Parameters", createParameterLayout()),
-      settingsFile (settingsOptions()),
-      mixingRule (rule)
+      settingsFile (settingsOptions())
 {
     for (const auto* id : FrameworkParameters::parameterIds)
         valueTreeState.addParameterListener (id, &mainParameterListener);
@@ -102,8 +102,7 @@ void VantrelEffectProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
         rebuild();
 
         inputGain.reset (sampleRate, rampLengthSeconds);
-        bypassDelay.setMaximumDelayInSamples (totalLatencySamples + bypassHeadroomSamples);
-        bypassDelay.prepare (baseSpec);
+        bypassDelay.prepare (baseSpec, totalLatencySamples + bypassHeadroomSamples);
     }
 
     setLatencySamples (totalLatencySamples);
@@ -169,13 +168,8 @@ void VantrelEffectProcessor::prepareOutputStage()
     for (auto& allpass : dryAllpasses)
         allpass.prepare (oversampledSpec);
 
-    // Only a mixer's constructor can set the length of its delay line.
-    dryWetMixer = juce::dsp::DryWetMixer<float> (chainLatencySamples);
-    dryWetMixer.setMixingRule (mixingRule);
-    dryWetMixer.setWetMixProportion (wetProportion);
+    dryDelay.prepare (oversampledSpec, chainLatencySamples);
     dryWetMixer.prepare (oversampledSpec);
-    dryWetMixer.setWetLatency ((float) chainLatencySamples);
-
     outputGain.reset (oversampledSpec.sampleRate, rampLengthSeconds);
     outputLoudnessMeter.prepare (oversampledSpec);
 }
@@ -206,26 +200,14 @@ void VantrelEffectProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
 
 void VantrelEffectProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    if (! isPrepared() || buffer.getNumChannels() == 0)
+    if (! isPrepared())
     {
         buffer.clear();
         return;
     }
 
-    const juce::ScopedNoDenormals noDenormals;
-    const Block hostBlock (buffer);
-    const auto numChannels = std::min<size_t> (hostBlock.getNumChannels(), numWorkChannels);
-
-    bypassDelay.setDelay ((float) totalLatencySamples);
-
-    for (size_t channel = 0; channel < numChannels; ++channel)
-    {
-        for (auto& sample : channelOf (hostBlock, channel))
-        {
-            bypassDelay.pushSample ((int) channel, sample);
-            sample = bypassDelay.popSample ((int) channel);
-        }
-    }
+    bypassDelay.setDelay (totalLatencySamples);
+    bypassDelay.process (Block (buffer));
 }
 
 void VantrelEffectProcessor::serveRequests()
@@ -250,7 +232,8 @@ void VantrelEffectProcessor::updateMainParameters()
     const auto gainOf = [&] (const char* id)
     { return effectOn ? juce::Decibels::decibelsToGain (parameterValue (id)) : 1.0f; };
 
-    wetProportion = effectOn ? std::clamp (parameterValue (FrameworkParameters::mix) * 0.01f, 0.0f, 1.0f) : 0.0f;
+    const auto wetProportion =
+        effectOn ? std::clamp (parameterValue (FrameworkParameters::mix) * 0.01f, 0.0f, 1.0f) : 0.0f;
     dryWetMixer.setWetMixProportion (wetProportion);
     inputGain.setTargetValue (gainOf (FrameworkParameters::mainIn));
     outputGain.setTargetValue (gainOf (FrameworkParameters::mainOut));
@@ -268,7 +251,7 @@ void VantrelEffectProcessor::processSlice (const Block& hostBlock)
     auto block = firstSamplesOf (workBuffer, hostBlock.getNumSamples());
 
     readInput (hostBlock, block);
-    feedBypassDelay (block);
+    bypassDelay.feed (block);
     applyInputStage (block);
 
     const auto oversampled = oversampler.processSamplesUp (block);
@@ -291,18 +274,6 @@ void VantrelEffectProcessor::readInput (const Block& hostBlock, const Block& blo
     }
 }
 
-void VantrelEffectProcessor::feedBypassDelay (const Block& block)
-{
-    // With the line kept full, the host can switch to bypass at any block without a gap.
-    for (auto [left, right] : StereoFrames (block))
-    {
-        bypassDelay.pushSample (0, left);
-        bypassDelay.pushSample (1, right);
-        bypassDelay.popSample (0);
-        bypassDelay.popSample (1);
-    }
-}
-
 void VantrelEffectProcessor::applyInputStage (const Block& block)
 {
     block.multiplyBy (inputGain);
@@ -315,9 +286,19 @@ void VantrelEffectProcessor::pushDryPath (const Block& oversampled)
 {
     const auto dry = firstSamplesOf (dryBuffer, oversampled.getNumSamples()).copyFrom (oversampled);
 
-    for (auto& allpass : dryAllpasses)
-        filterStereo (allpass, dry);
+    for (auto [left, right] : StereoFrames (dry))
+    {
+        for (auto& allpass : dryAllpasses)
+        {
+            left = allpass.processSample (0, left);
+            right = allpass.processSample (1, right);
+        }
+    }
 
+    for (auto& allpass : dryAllpasses)
+        allpass.snapToZero();
+
+    dryDelay.process (dry);
     dryWetMixer.pushDrySamples (dry);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/BlockHelpers.h"
 #include "engine/LoudnessMeter.h"
 #include "engine/ParameterListener.h"
 #include "engine/ProcessingLock.h"
+#include "engine/WholeSampleDelay.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -20,7 +20,7 @@
 class VantrelEffectProcessor : public juce::AudioProcessor
 {
 public:
-    explicit VantrelEffectProcessor (juce::dsp::DryWetMixingRule rule);
+    VantrelEffectProcessor();
 
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
@@ -128,6 +128,7 @@ protected:
     juce::dsp::ProcessSpec baseSpec { 48000.0, 0, numWorkChannels }, oversampledSpec = baseSpec;
     int chainLatencySamples = 0;
     juce::Point<float> appliedPadPosition { 0.5f, 0.5f };
+    juce::dsp::DryWetMixer<float> dryWetMixer;
 
 private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
@@ -143,7 +144,6 @@ private:
     void restartLoudnessMeasurement();
     void processSlice (const Block& hostBlock);
     static void readInput (const Block& hostBlock, const Block& block);
-    void feedBypassDelay (const Block& block);
     void applyInputStage (const Block& block);
     void pushDryPath (const Block& oversampled);
     void applyOutputStage (const Block& oversampled);
@@ -163,12 +163,12 @@ private:
     juce::SmoothedValue<float> inputGain { 1.0f }, outputGain { 1.0f };
     LoudnessMeter inputLoudnessMeter, outputLoudnessMeter;
 
-    const juce::dsp::DryWetMixingRule mixingRule;
-    float wetProportion = 1.0f;
-    juce::dsp::DryWetMixer<float> dryWetMixer;
     std::vector<juce::dsp::LinkwitzRileyFilter<float>> dryAllpasses;
+    WholeSampleDelay dryDelay;
 
-    /** A rebuild leaves the bypass delay alone and only publishes the latency, so that bypassing needs no lock. */
+    /** Fed while the effect runs too, so that the host can switch to bypass without a gap. A rebuild leaves it alone
+        and only publishes the latency, so that bypassing needs no lock.
+    */
     WholeSampleDelay bypassDelay;
     std::atomic<int> totalLatencySamples { 0 };
 

@@ -4,15 +4,9 @@
 
 void SlidingMaximum::resize (int windowLength)
 {
-    length = (std::size_t) std::max (windowLength, 1);
-    buffer.resize ((std::size_t) juce::nextPowerOfTwo ((int) length));
+    const auto length = (std::size_t) std::max (windowLength, 1);
+    buffer.assign ((std::size_t) juce::nextPowerOfTwo ((int) length), lowest);
     mask = buffer.size() - 1;
-    reset();
-}
-
-void SlidingMaximum::reset (float fill) noexcept
-{
-    std::fill (buffer.begin(), buffer.end(), fill);
     frontMaximum = workingMaximum = middleMaximum = lowest;
 
     // Halves this even give each one time to be rewritten while the other drains.

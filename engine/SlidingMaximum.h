@@ -16,12 +16,10 @@
 class SlidingMaximum
 {
 public:
-    static constexpr float lowest = std::numeric_limits<float>::lowest();
-
     SlidingMaximum() { resize (1); }
 
+    /** Empties the window. */
     void resize (int windowLength);
-    void reset (float fill = lowest) noexcept;
 
     /** Takes in a value, drops the oldest, and returns the window's maximum. */
     float process (float value) noexcept
@@ -42,11 +40,13 @@ public:
     }
 
 private:
+    static constexpr float lowest = std::numeric_limits<float>::lowest();
+
     float& at (std::size_t index) noexcept { return buffer[index & mask]; }
     void advanceMiddle() noexcept;
 
     std::vector<float> buffer;
-    std::size_t length = 0, mask = 0;
+    std::size_t mask = 0;
 
     // These only ever count up, and are unsigned so that they may wrap.
     std::size_t back = 0, middleStart = 0, working = 0, middleEnd = 0, front = 0;

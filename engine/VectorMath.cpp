@@ -35,9 +35,9 @@ Batch logCoshOf (Batch x) noexcept
     const Batch asymptoteFrom (20.0f);
     const auto magnitude = xsimd::abs (x);
 
-    // cosh x - 1 = e^2 / (2e + 2) with e = exp |x| - 1. Taking cosh itself would round away quiet signals.
-    const auto e = xsimd::expm1 (xsimd::min (magnitude, asymptoteFrom));
-    const auto exact = xsimd::log1p (e * e / (e + e + 2.0f));
+    // cosh x - 1 = (e - 1)^2 / 2e with e = exp |x|. Taking cosh itself would round away quiet signals.
+    const auto e = xsimd::exp (xsimd::min (magnitude, asymptoteFrom));
+    const auto exact = xsimd::log1p ((e - 1.0f) * (e - 1.0f) / (e + e));
 
     return xsimd::select (magnitude < asymptoteFrom, exact, magnitude - std::numbers::ln2_v<float>);
 }

@@ -42,10 +42,18 @@ inline void drawThumb (juce::Graphics& g, juce::Rectangle<float> area, juce::Col
     g.drawEllipse (area.reduced (0.75f), 1.5f);
 }
 
-/** Two pixels on, two off, at any scale. */
+/** A line that runs right or down, two pixels on and two off at any scale. Graphics::drawDashedLine() makes a path of
+    every dash, which is too slow for something that lies under the scope.
+*/
 inline void drawDashes (juce::Graphics& g, juce::Line<float> line, float thickness)
 {
-    constexpr float dashes[] { 2.0f, 2.0f };
-    g.drawDashedLine (line, dashes, (int) std::size (dashes), thickness);
+    constexpr float dashLength = 2.0f;
+    const auto across =
+        line.isHorizontal() ? juce::Point (0.0f, thickness / 2.0f) : juce::Point (thickness / 2.0f, 0.0f);
+    const auto length = line.getLength();
+
+    for (auto start = 0.0f; start < length; start += 2.0f * dashLength)
+        g.fillRect (juce::Rectangle (line.getPointAlongLine (start) - across,
+                                     line.getPointAlongLine (std::min (start + dashLength, length)) + across));
 }
 } // namespace Shapes
