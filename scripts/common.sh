@@ -48,3 +48,11 @@ build() {
 on_virtual_display() {
     xvfb-run --auto-servernum --server-args='-screen 0 1920x1440x24 -noreset' "$@"
 }
+
+# From here on the plug-in neither finds nor touches the user's presets and settings.
+use_empty_home() {
+    export HOME=$PWD/build/home XDG_DATA_DIRS=$PWD/build/home
+    unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+    rm -rf "$HOME"
+    mkdir -p "$HOME"
+}

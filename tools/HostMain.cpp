@@ -1,4 +1,5 @@
 #include "tools/HostedPlugin.h"
+#include "tools/JuceRuntime.h"
 #include "tools/WavFile.h"
 
 #include <iostream>
@@ -137,7 +138,7 @@ void run (const juce::StringArray& arguments)
 
 int main (int argc, char* argv[])
 {
-    const juce::ScopedJuceInitialiser_GUI juceRuntime;
+    const JuceRuntime juceRuntime;
 
     try
     {

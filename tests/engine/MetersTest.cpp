@@ -117,8 +117,9 @@ TEST (ScopeFifo, KeepsTheOldestSamplesInOrderAcrossTheWrap)
     {
         fifo.write (ramp.data(), written);
 
-        EXPECT_EQ (fifo.getNumReady(), kept);
-        ASSERT_EQ (fifo.read (received.data()), kept);
+        ASSERT_EQ (fifo.getNumReady(), kept);
+
+        fifo.read (received.data(), ScopeFifo::capacity);
         EXPECT_TRUE (std::equal (ramp.begin(), ramp.begin() + kept, received.begin()));
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/Locations.h"
 #include "tests/support/References.h"
 #include "tests/support/Sandbox.h"
 #include "tools/WavFile.h"
@@ -47,6 +48,11 @@ std::vector<std::string> host (juce::StringArray options)
     options.insert (0, pathOf (AMBRELL_HOST));
     options.insert (1, pluginPath());
     return run (options);
+}
+
+[[maybe_unused]] void install()
+{
+    run ({ AMBRELL_CMAKE, "--install", AMBRELL_BUILD_DIR });
 }
 
 juce::StringArray optionsFor (const Reference& r)
@@ -122,3 +128,37 @@ TEST (Bundle, TheHostsBypassOnlyDelays)
     EXPECT_TRUE (
         identical (render ({ "--oversampling", "7", "--bypass", "on" }, 782), delayed (readFixture ("input"), 782)));
 }
+
+TEST (Bundle, OpensItsEditorAtTheStoredSizeWhileAudioRuns)
+{
+    EXPECT_THAT (host ({ "--size", "1.2", "--input", fixtureFile ("input").getFullPathName(), "--editor", "1" }),
+                 testing::Contains ("editor: 600 x 822"));
+}
+
+TEST (Bundle, StartsWithTheInstalledDefaultPreset)
+{
+    // Under Wine, the script that runs these tests has installed it.
+#if ! JUCE_WINDOWS
+    EXPECT_THAT (host ({}), testing::Contains ("Clarity: 0.00"));
+    install();
+#endif
+
+    EXPECT_THAT (host ({}), IsSupersetOf ({ "Compression: 45.00", "Clarity: 35.00" }));
+}
+
+#if JUCE_LINUX
+TEST (Install, PutsThePluginAndTheManualInPlaceAndLeavesTheUsersPresetsAlone)
+{
+    writeFile (testHome().getChildFile (".config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/My Papers\"\n");
+    const auto documents = testHome().getChildFile ("My Papers/Quorvantic/Vantrel Ambrell");
+    const auto userPreset = writeFile (documents.getChildFile ("Presets/Master/Clarity and Glue.vtpr"), "mine");
+
+    install();
+
+    EXPECT_TRUE (
+        testHome().getChildFile (".vst3/Vantrel Ambrell.vst3/Contents/x86_64-linux/Vantrel Ambrell.so").existsAsFile());
+    EXPECT_EQ (platform::documentationFolder ("Vantrel Ambrell"), documents);
+    EXPECT_TRUE (documents.getChildFile ("Manual.md").existsAsFile());
+    EXPECT_EQ (userPreset.loadFileAsString(), "mine");
+}
+#endif

@@ -1,7 +1,7 @@
 #include "tests/support/Sandbox.h"
+#include "tools/JuceRuntime.h"
 
 #include <gtest/gtest.h>
-#include <juce_events/juce_events.h>
 
 #include <cstdlib>
 
@@ -49,6 +49,6 @@ int main (int argc, char* argv[])
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new Sandbox);
 
-    const juce::ScopedJuceInitialiser_GUI juceRuntime;
+    const JuceRuntime juceRuntime;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,84 @@
+#include "tests/support/OpenEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+/** Processes and automates without pause for as long as it lives. */
+class AudioThread
+{
+public:
+    explicit AudioThread (TestHost& hostToRun)
+        : host (hostToRun),
+          thread ([this] (std::stop_token stop) { run (stop); })
+    {}
+
+    void waitForAnotherRound() const
+    {
+        for (const int start = rounds; rounds == start;)
+            std::this_thread::yield();
+    }
+
+    std::atomic<bool> stayedFinite { true };
+
+private:
+    void run (const std::stop_token& stop)
+    {
+        const auto input = music (0.005);
+        const auto& parameters = host.processor.getParameters();
+        juce::Random random (5);
+
+        for (; ! stop.stop_requested(); ++rounds)
+        {
+            parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
+
+            if (! isFinite (host.render (input, { 1 + random.nextInt (200) }))
+                || ! isFinite (host.renderBypassed (input)))
+                stayedFinite = false;
+        }
+    }
+
+    TestHost& host;
+    std::atomic<int> rounds { 0 };
+    std::jthread thread;
+};
+} // namespace
+
+TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
+{
+    const auto presets = projectFile ("presets").findChildFiles (juce::File::findFiles, true);
+    std::array<TestHost, 2> hosts;
+    std::array<std::optional<OpenEditor>, 2> editors;
+    const std::array<AudioThread, 2> audio { AudioThread (hosts[0].prepare (48000.0, 128)),
+                                             AudioThread (hosts[1].prepare (96000.0, 64)) };
+
+    for (size_t round = 0; round < 140; ++round)
+    {
+        const auto index = round % hosts.size();
+        auto& host = hosts[index];
+        auto& ui = editors[index];
+
+        if (round % 11 < 2)
+        {
+            ui.reset();
+            ui.emplace (host).editor.startTimer (20);
+        }
+
+        const auto state = host.saveState();
+        host.setOversampling (oversamplingCodes[round % oversamplingCodes.size()]);
+        ASSERT_TRUE (host.processor.loadPreset (presets[(int) round % presets.size()]));
+        host.processor.setLoudnessWindow ((int) round % 5);
+        host.processor.loudnessResetRequested = true;
+
+        audio[index].waitForAnotherRound();
+        ui->tick();
+        deliverMessages();
+
+        if (round % 3 == 0)
+            host.restoreState (state);
+    }
+
+    EXPECT_TRUE (audio[0].stayedFinite && audio[1].stayedFinite);
+}
