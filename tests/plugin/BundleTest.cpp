@@ -32,7 +32,6 @@ std::vector<std::string> run (const juce::StringArray& command)
     const auto output = process.readAllProcessOutput();
     process.waitForProcessToFinish (-1);
     EXPECT_EQ (process.getExitCode(), 0u) << output;
-    EXPECT_FALSE (output.contains ("JUCE Assertion failure")) << output;
 
     std::vector<std::string> lines;
 

@@ -60,10 +60,12 @@ TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
         auto& host = hosts[index];
         auto& ui = editors[index];
 
-        if (round % 11 < 2)
+        // Opening a window also paints both, which under a sanitizer is by far the slowest part.
+        if (round % 25 < 2)
         {
+            host.processor.interfaceSize = 0.5f;
             ui.reset();
-            ui.emplace (host).editor.startTimer (20);
+            ui.emplace (host);
         }
 
         const auto state = host.saveState();
@@ -74,7 +76,6 @@ TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
 
         audio[index].waitForAnotherRound();
         ui->tick();
-        deliverMessages();
 
         if (round % 3 == 0)
             host.restoreState (state);

@@ -8,6 +8,7 @@
 struct OpenEditor
 {
     explicit OpenEditor (TestHost& host) : owned (host.processor.createEditorIfNeeded()) { editor.stopTimer(); }
+    ~OpenEditor() { editor.processor.editorBeingDeleted (&editor); }
 
     template <typename Type = juce::Component>
     Type& find (const juce::String& tooltipStart = {}) const

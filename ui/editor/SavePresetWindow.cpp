@@ -17,6 +17,20 @@ juce::File childNamed (const juce::File& folder, const juce::String& name)
 {
     return folder.getChildFile ("./" + name);
 }
+
+/** On Linux a click in a menu takes the focus from the window. It comes back after the item's action has run, and JUCE
+    then gives it to the component that had it when it left. This makes that the component that has it now.
+*/
+void keepFocusAfterMenu ([[maybe_unused]] const juce::Component& component)
+{
+#if JUCE_LINUX
+    if (auto* peer = component.getPeer())
+    {
+        peer->handleFocusLoss();
+        peer->handleFocusGain();
+    }
+#endif
+}
 } // namespace
 
 SavePresetWindow::SavePresetWindow (juce::StringRef productName)
@@ -83,6 +97,7 @@ void SavePresetWindow::open (const juce::File& lastPreset, bool isFactory)
 
     setVisible (true);
     nameEditor.grabKeyboardFocus();
+    keepFocusAfterMenu (*this);
 }
 
 void SavePresetWindow::close()
@@ -100,6 +115,7 @@ void SavePresetWindow::categoryChanged()
         categoryBox.grabKeyboardFocus();
         categoryBox.setText ({}, juce::dontSendNotification);
         categoryBox.showEditor();
+        keepFocusAfterMenu (*this);
     }
 }
 

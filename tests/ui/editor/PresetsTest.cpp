@@ -56,8 +56,17 @@ struct Presets : testing::Test
     void chooseFromMenu (const juce::String& item)
     {
         ui->click ("PRESET MENU");
-        OpenMenu::choose (item);
+        clickMenuItem (item);
         ui->tick();
+    }
+
+    /** As with a real click, the window loses the focus to the menu and gets it back after the action. */
+    void clickMenuItem (const juce::String& item)
+    {
+        ui->editor.getPeer()->handleFocusLoss();
+        OpenMenu::choose (item);
+        ui->editor.getPeer()->handleFocusGain();
+        deliverMessages();
     }
 
     void saveAs (const juce::String& category, const juce::String& name)
@@ -190,7 +199,7 @@ TEST_F (Presets, TypingANewCategoryAndANameSavesAPresetThatLoadsAgain)
 
     ui->window.click ({ 360, 236 });
     EXPECT_THAT (OpenMenu::items(), ElementsAre ("Alpha", "beta", "Gamma", "Add New..."));
-    OpenMenu::choose ("Add New...");
+    clickMenuItem ("Add New...");
     ui->window.type ("Albums");
     ui->window.pressKey (juce::KeyPress::returnKey);
     ui->click ("SAVE");
