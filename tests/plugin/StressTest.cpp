@@ -6,7 +6,7 @@
 
 namespace
 {
-/** Processes and automates without pause for as long as it lives. */
+/** Processes without pause for as long as it lives. */
 class AudioThread
 {
 public:
@@ -14,6 +14,10 @@ public:
         : host (hostToRun),
           thread ([this] (std::stop_token stop) { run (stop); })
     {}
+
+    /** Automation comes in bursts. An endless stream would keep a slow build's message queue from ever running empty.
+     */
+    void automate() { movesToMake.store (8, std::memory_order_relaxed); }
 
     void waitForAnotherRound() const
     {
@@ -32,7 +36,8 @@ private:
 
         for (; ! stop.stop_requested(); ++rounds)
         {
-            parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
+            for (auto moves = movesToMake.exchange (0, std::memory_order_relaxed); moves > 0; --moves)
+                parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
 
             if (! isFinite (host.render (input, { 1 + random.nextInt (200) }))
                 || ! isFinite (host.renderBypassed (input)))
@@ -41,7 +46,7 @@ private:
     }
 
     TestHost& host;
-    std::atomic<int> rounds { 0 };
+    std::atomic<int> rounds { 0 }, movesToMake { 0 };
     std::jthread thread;
 };
 } // namespace
@@ -51,8 +56,8 @@ TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
     const auto presets = projectFile ("presets").findChildFiles (juce::File::findFiles, true);
     std::array<TestHost, 2> hosts;
     std::array<std::optional<OpenEditor>, 2> editors;
-    const std::array<AudioThread, 2> audio { AudioThread (hosts[0].prepare (48000.0, 128)),
-                                             AudioThread (hosts[1].prepare (96000.0, 64)) };
+    std::array<AudioThread, 2> audio { AudioThread (hosts[0].prepare (48000.0, 128)),
+                                       AudioThread (hosts[1].prepare (96000.0, 64)) };
 
     for (size_t round = 0; round < 140; ++round)
     {
@@ -68,6 +73,7 @@ TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
             ui.emplace (host);
         }
 
+        audio[index].automate();
         const auto state = host.saveState();
         host.setOversampling (oversamplingCodes[round % oversamplingCodes.size()]);
         ASSERT_TRUE (host.processor.loadPreset (presets[(int) round % presets.size()]));

@@ -7,7 +7,14 @@
 /** A processor's editor in a window, opened the way a host opens it. Its timer ticks only when the test says so. */
 struct OpenEditor
 {
-    explicit OpenEditor (TestHost& host) : owned (host.processor.createEditorIfNeeded()) { editor.stopTimer(); }
+    static VtxProcessorEditor& withTimerStopped (juce::AudioProcessorEditor& created)
+    {
+        auto& editor = dynamic_cast<VtxProcessorEditor&> (created);
+        editor.stopTimer();
+        return editor;
+    }
+
+    explicit OpenEditor (TestHost& host) : owned (host.processor.createEditorIfNeeded()) {}
     ~OpenEditor() { editor.processor.editorBeingDeleted (&editor); }
 
     template <typename Type = juce::Component>
@@ -32,6 +39,6 @@ struct OpenEditor
     }
 
     std::unique_ptr<juce::AudioProcessorEditor> owned;
-    VtxProcessorEditor& editor = dynamic_cast<VtxProcessorEditor&> (*owned);
+    VtxProcessorEditor& editor = withTimerStopped (*owned);
     Window window { editor };
 };
