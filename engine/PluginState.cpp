@@ -23,6 +23,9 @@ constexpr auto interfaceSize = "InterfaceSize";
 
 constexpr double smallestInterfaceSize = 0.1, largestInterfaceSize = 4.0;
 
+// A longer path could make the next state that is saved too large to be read back.
+constexpr int longestPath = 4096;
+
 const juce::XmlElement* findExtras (const juce::XmlElement& xml)
 {
     for (const auto* child : xml.getChildIterator())
@@ -117,7 +120,7 @@ void VantrelEffectProcessor::restoreSessionSettings (const juce::XmlElement& ext
     if (extras.hasAttribute (Xml::lastPreset))
     {
         const auto path = extras.getStringAttribute (Xml::lastPreset);
-        lastPreset = platform::isAbsolutePath (path) ? juce::File (path) : juce::File();
+        lastPreset = platform::isAbsolutePath (path) && path.length() <= longestPath ? juce::File (path) : juce::File();
     }
 
     if (extras.hasAttribute (Xml::oversampling))

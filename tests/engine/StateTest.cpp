@@ -138,6 +138,16 @@ TEST (State, OddExtrasFallBackToSomethingSafe)
     }
 }
 
+TEST (State, AnAbsurdPathDoesNotMakeTheNextStateUnreadable)
+{
+    TestHost host, reopened;
+    host.restoreState (
+        hostState (stateDocument (compAt80, "LastPreset='/" + juce::String::repeatedString ("\"", 20000) + "'")));
+    reopened.restoreState (host.saveState());
+
+    EXPECT_FLOAT_EQ (reopened.get ("comp"), 80.0f);
+}
+
 TEST (State, StrangeElementsDoNotFindTheirWayIntoLaterStates)
 {
     TestHost host;

@@ -74,8 +74,7 @@ void VtxProcessorEditor::addHeader()
     logoButton.setTooltip ("Click to open the ABOUT screen.");
     logoButton.onClick = [this] { toggleAboutScreen(); };
 
-    presetControls.onSavePreset = [this]
-    { savePresetWindow.open (audioProcessor.lastPreset, audioProcessor.factoryContent); };
+    presetControls.onSavePreset = [this] { openSaveWindow(); };
 
     mainMenu.onResetSize = [this] { setSize (defaultWidth, defaultHeight); };
     mainMenu.onShowAbout = [this] { toggleAboutScreen(); };
@@ -124,6 +123,12 @@ void VtxProcessorEditor::toggleTooltips()
 {
     tooltipWindow.tooltipsHidden = ! tooltipWindow.tooltipsHidden;
     audioProcessor.settingsFile.setValue (Settings::tipsHidden, tooltipWindow.tooltipsHidden);
+}
+
+void VtxProcessorEditor::openSaveWindow()
+{
+    aboutScreen.setVisible (false);
+    savePresetWindow.open (audioProcessor.lastPreset, audioProcessor.factoryContent);
 }
 
 bool VtxProcessorEditor::writePreset (const juce::File& file)

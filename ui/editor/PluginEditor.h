@@ -37,6 +37,7 @@ private:
 
     void toggleAboutScreen();
     void toggleTooltips();
+    void openSaveWindow();
     bool writePreset (const juce::File& file);
 
     VtxAudioProcessor& audioProcessor;

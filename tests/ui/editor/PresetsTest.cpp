@@ -194,6 +194,7 @@ TEST_F (Presets, TypingANewCategoryAndANameSavesAPresetThatLoadsAgain)
 
     host.set ({ { "tone", 42.0f } });
     ui.emplace (host);
+    ui->click ("Click to open the ABOUT");
     chooseFromMenu ("Save");
     ui->window.type ("Mix v1.2");
 
