@@ -47,6 +47,7 @@ SavePresetWindow::SavePresetWindow (juce::StringRef productName)
     addCaption (*this, nameLabel, "PRESET NAME", juce::Justification::centredBottom);
     nameEditor.setInputRestrictions (longestName);
     nameEditor.setJustification (juce::Justification::centredLeft);
+    nameEditor.setIndents (5, 0);
     nameEditor.setTooltip ("PRESET NAME :  enter a name for the preset.");
     nameEditor.onTextChange = [this] { clearWarning(); };
     nameEditor.onReturnKey = [this] { savePreset(); };

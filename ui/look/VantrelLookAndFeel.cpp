@@ -275,6 +275,20 @@ juce::Font VantrelLookAndFeel::getComboBoxFont (juce::ComboBox& box)
     return { std::min ((float) box.getHeight(), textHeight()) };
 }
 
+juce::Label* VantrelLookAndFeel::createComboBoxTextBox (juce::ComboBox& box)
+{
+    // Left to JUCE, the text would turn white and jump to the top of the box while it is being typed.
+    auto* label = LookAndFeel_V4::createComboBoxTextBox (box);
+    label->setColour (juce::Label::textWhenEditingColourId, findColour (juce::ComboBox::textColourId));
+    label->onEditorShow = [label]
+    {
+        label->getCurrentTextEditor()->setJustification (juce::Justification::centredLeft);
+        label->getCurrentTextEditor()->setIndents (label->getBorderSize().getLeft(), 0);
+    };
+
+    return label;
+}
+
 void VantrelLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                            float startAngle, float endAngle, juce::Slider& slider)
 {
