@@ -150,7 +150,7 @@ private:
     void publishLoudnessDifference();
     static void writeOutput (const Block& block, const Block& hostBlock);
 
-    void restoreSessionSettings (const juce::XmlElement& extras);
+    void restoreProjectSettings (const juce::XmlElement& extras);
     void restoreParameters (const juce::XmlElement& xml);
 
     ParameterListener mainParameterListener, productParameterListener;

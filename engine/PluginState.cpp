@@ -103,7 +103,7 @@ bool VantrelEffectProcessor::replaceStateWithXml (const juce::XmlElement& xml, b
     factoryContent = extras->getBoolAttribute (Xml::factoryContent, factoryContent);
 
     if (! fromPresetFile)
-        restoreSessionSettings (*extras);
+        restoreProjectSettings (*extras);
 
     restoreParameters (xml);
 
@@ -114,7 +114,7 @@ bool VantrelEffectProcessor::replaceStateWithXml (const juce::XmlElement& xml, b
     return true;
 }
 
-void VantrelEffectProcessor::restoreSessionSettings (const juce::XmlElement& extras)
+void VantrelEffectProcessor::restoreProjectSettings (const juce::XmlElement& extras)
 {
     // A project may come from another system, whose paths mean nothing here.
     if (extras.hasAttribute (Xml::lastPreset))

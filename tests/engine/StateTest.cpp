@@ -157,7 +157,7 @@ TEST (State, StrangeElementsDoNotFindTheirWayIntoLaterStates)
     EXPECT_EQ (host.saveState(), TestHost ({ { "comp", 80.0f } }).saveState());
 }
 
-TEST (Preset, ChangesTheSoundButNotTheSessionsOwnSettings)
+TEST (Preset, ChangesTheSoundButNotTheProjectsOwnSettings)
 {
     const auto file = writePreset (
         stateDocument (compAt80, R"(LastPreset="/other" FactoryContent="0" OverSampling="7" InterfaceSize="2")"));
