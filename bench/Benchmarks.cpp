@@ -1,5 +1,6 @@
 #include "tests/support/TestHost.h"
 #include "tools/JuceRuntime.h"
+#include "tools/Render.h"
 #include "ui/editor/PluginEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -16,21 +17,6 @@ double secondsFor (Function function)
     const auto start = std::chrono::steady_clock::now();
     function();
     return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-}
-
-/** Calls the function for each block of a copy of the audio, and returns how long the calls took. */
-template <typename Function>
-double secondsForBlocks (Audio audio, int blockSize, Function function)
-{
-    return secondsFor (
-        [&]
-        {
-            for (int start = 0; start + blockSize <= audio.getNumSamples(); start += blockSize)
-            {
-                Audio block (audio.getArrayOfWritePointers(), 2, start, blockSize);
-                function (block);
-            }
-        });
 }
 
 /** The bare round trip through the default oversampler. Costs given as multiples of it carry over between machines. */
@@ -69,22 +55,25 @@ struct Setup
 void processBlock (benchmark::State& state, const Setup& setup)
 {
     constexpr double audioSeconds = 2.0;
-    const auto input = scaled (music (audioSeconds), setup.inputGain);
+    const auto warmUp = music (audioSeconds);
+    const auto input = scaled (warmUp, setup.inputGain);
+    const std::vector blockSizes { setup.blockSize };
 
     Yardstick yardstick (setup.blockSize);
     TestHost host (setup.parameters);
     host.setOversampling (setup.oversamplingCode);
-    host.prepare (sampleRate, setup.blockSize).render (music (audioSeconds));
+    host.prepare (sampleRate, setup.blockSize).render (warmUp);
 
-    juce::MidiBuffer midi;
     auto yardstickSeconds = 0.0, pluginSeconds = 0.0;
 
     for ([[maybe_unused]] const auto iteration : state)
     {
+        auto audio = input;
         yardstickSeconds +=
-            secondsForBlocks (input, setup.blockSize, [&] (Audio& block) { yardstick.process (block); });
-        const auto seconds = secondsForBlocks (input, setup.blockSize,
-                                               [&] (Audio& block) { host.processor.processBlock (block, midi); });
+            secondsFor ([&] { forEachBlock (audio, blockSizes, [&] (Audio& block) { yardstick.process (block); }); });
+
+        audio = input;
+        const auto seconds = secondsFor ([&] { renderInBlocks (host.processor, audio, blockSizes); });
         state.SetIterationTime (seconds);
         pluginSeconds += seconds;
     }

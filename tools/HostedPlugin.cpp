@@ -1,4 +1,5 @@
 #include "tools/HostedPlugin.h"
+#include "tools/Render.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -81,21 +82,7 @@ void HostedPlugin::prepare (double sampleRate, int maximumBlockSize)
 
 void HostedPlugin::render (juce::AudioBuffer<float>& audio, const std::vector<int>& blockSizes, bool bypassed)
 {
-    juce::MidiBuffer midi;
-    size_t turn = 0;
-
-    for (int start = 0; start < audio.getNumSamples();)
-    {
-        const auto length = std::min (blockSizes[turn++ % blockSizes.size()], audio.getNumSamples() - start);
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, length);
-
-        if (bypassed)
-            instance->processBlockBypassed (block, midi);
-        else
-            instance->processBlock (block, midi);
-
-        start += length;
-    }
+    renderInBlocks (*instance, audio, blockSizes, bypassed);
 }
 
 juce::Rectangle<int> HostedPlugin::showEditor (const juce::AudioBuffer<float>& audio, int milliseconds)

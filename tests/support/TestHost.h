@@ -3,6 +3,7 @@
 #include "engine/PluginProcessor.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Signals.h"
+#include "tools/Render.h"
 
 #include <map>
 #include <vector>
@@ -44,22 +45,7 @@ struct TestHost
     /** Processes in blocks that go round the given sizes. */
     Audio render (Audio audio, const std::vector<int>& blockSizes = { 512 }, bool bypassed = false)
     {
-        juce::MidiBuffer midi;
-        size_t turn = 0;
-
-        for (int start = 0; start < audio.getNumSamples();)
-        {
-            const auto length = std::min (blockSizes[turn++ % blockSizes.size()], audio.getNumSamples() - start);
-            Audio block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, length);
-
-            if (bypassed)
-                processor.processBlockBypassed (block, midi);
-            else
-                processor.processBlock (block, midi);
-
-            start += length;
-        }
-
+        renderInBlocks (processor, audio, blockSizes, bypassed);
         return audio;
     }
 
