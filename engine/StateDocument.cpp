@@ -26,6 +26,18 @@ std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes)
 
     return juce::parseXML (text);
 }
+
+bool writeAndSync (const juce::String& text, const juce::File& newFile)
+{
+    juce::FileOutputStream stream (newFile);
+
+    if (! stream.openedOk())
+        return false;
+
+    stream << text;
+    stream.flush();
+    return stream.getStatus().wasOk();
+}
 } // namespace
 
 std::unique_ptr<juce::XmlElement> fromHostState (const void* data, int sizeInBytes)
@@ -54,11 +66,12 @@ bool writeToFile (const juce::XmlElement& xml, const juce::File& file)
     if (file.isDirectory() || ! file.hasWriteAccess())
         return false;
 
-    // JUCE takes a short write to a full disk for a success, so the size is checked before the old file is replaced.
+    const auto text = xml.toString();
     const juce::TemporaryFile temporary (file);
 
-    return xml.writeTo (temporary.getFile())
-           && temporary.getFile().getSize() == (juce::int64) xml.toString().getNumBytesAsUTF8()
+    // JUCE takes a short write to a full disk for a success, so the size is checked before the old file is replaced.
+    return writeAndSync (text, temporary.getFile())
+           && temporary.getFile().getSize() == (juce::int64) text.getNumBytesAsUTF8()
            && temporary.overwriteTargetFileWithTemporary();
 }
 } // namespace StateDocument
