@@ -25,7 +25,7 @@ public:
     void resized() override;
     void timerCallback() override;
 
-    ToggleableTooltipWindow tooltipWindow { *this };
+    ToggleableTooltipWindow& getTooltipWindow() { return tooltipWindow; }
 
 private:
     void applyAccentColour();
@@ -59,6 +59,7 @@ private:
 
     SavePresetWindow savePresetWindow;
     AboutScreen aboutScreen;
+    ToggleableTooltipWindow tooltipWindow { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VtxProcessorEditor)
 };

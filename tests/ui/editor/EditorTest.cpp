@@ -288,7 +288,7 @@ TEST_F (Editor, HiddenTooltipsStayHiddenAndReachInstancesThatAlreadyExist)
     const auto tipFor = [] (OpenEditor& shownBy, OpenEditor& owner)
     {
         owner.window.hover (owner.window.centreOf (owner.find ("MIX")));
-        return shownBy.editor.tooltipWindow.getTipFor (owner.find ("MIX"));
+        return shownBy.editor.getTooltipWindow().getTipFor (owner.find ("MIX"));
     };
 
     TestHost other;
