@@ -286,6 +286,7 @@ void VantrelEffectProcessor::pushDryPath (const Block& oversampled)
 {
     const auto dry = firstSamplesOf (dryBuffer, oversampled.getNumSamples()).copyFrom (oversampled);
 
+    // In one loop the filters overlap their waits, which a pass for each would not.
     for (auto [left, right] : StereoFrames (dry))
     {
         for (auto& allpass : dryAllpasses)

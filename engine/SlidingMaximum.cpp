@@ -9,7 +9,7 @@ void SlidingMaximum::resize (int windowLength)
     mask = buffer.size() - 1;
     frontMaximum = workingMaximum = middleMaximum = lowest;
 
-    // Halves this even give each one time to be rewritten while the other drains.
+    // Split in the middle, each half has time to be rewritten while the other drains.
     back = 0;
     middleStart = length / 2;
     working = middleEnd = front = length;

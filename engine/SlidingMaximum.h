@@ -48,7 +48,7 @@ private:
     std::vector<float> buffer;
     std::size_t mask = 0;
 
-    // These only ever count up, and are unsigned so that they may wrap.
+    // Positions in the whole stream of values, unsigned so that they may wrap.
     std::size_t back = 0, middleStart = 0, working = 0, middleEnd = 0, front = 0;
     float frontMaximum = lowest, workingMaximum = lowest, middleMaximum = lowest;
 };
