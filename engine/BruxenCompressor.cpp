@@ -228,7 +228,7 @@ void BruxenCompressor::computeKneeGains (const Block& levels) noexcept
 
     for (auto [left, right] : StereoFrames (levels))
     {
-        const auto slopeNow = slope.getNextValue(), thresholdNow = threshold.getNextValue();
+        const auto slopeNow = (float) slope.getNextValue(), thresholdNow = (float) threshold.getNextValue();
 
         for (auto* level : { &left, &right })
         {
@@ -242,7 +242,7 @@ void BruxenCompressor::computeLogDomainGains (const Block& levels) noexcept
 {
     for (auto [left, right] : StereoFrames (levels))
     {
-        const auto thresholdNow = threshold.getNextValue();
+        const auto thresholdNow = (float) threshold.getNextValue();
         left = (left + levelFloor) / thresholdNow;
         right = (right + levelFloor) / thresholdNow;
     }
@@ -252,7 +252,7 @@ void BruxenCompressor::computeLogDomainGains (const Block& levels) noexcept
 
     for (auto [left, right] : StereoFrames (levels))
     {
-        const auto slopeNow = slope.getNextValue();
+        const auto slopeNow = (float) slope.getNextValue();
         left = -slopeNow * std::max (left, 0.0f);
         right = -slopeNow * std::max (right, 0.0f);
     }
@@ -264,7 +264,7 @@ void BruxenCompressor::applyGains (const Block& block, const Block& gains) noexc
 {
     for (auto [left, right] : StereoFrames (gains))
     {
-        const auto amountNow = amount.getNextValue(), makeupNow = makeupGain.getNextValue();
+        const auto amountNow = (float) amount.getNextValue(), makeupNow = (float) makeupGain.getNextValue();
         left = (left * makeupNow - 1.0f) * amountNow + 1.0f;
         right = (right * makeupNow - 1.0f) * amountNow + 1.0f;
     }

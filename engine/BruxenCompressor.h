@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/NyquistLimit.h"
+#include "engine/Ramp.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -66,7 +67,7 @@ private:
     float attackMs = 30.0f, releaseMs = 100.0f;
     float allpassAmount = 1.0f;
     float stereoUnlink = 1.0f;
-    juce::SmoothedValue<float> threshold { 1.0f }, slope { 0.5f }, amount { 1.0f }, makeupGain { 1.0f };
+    Ramp threshold { 1.0 }, slope { 0.5 }, amount { 1.0 }, makeupGain { 1.0 };
 
     double sampleRate = 48000.0;
     bool stereo = true;

@@ -12,7 +12,7 @@ constexpr float midLossAtFullWidth = 0.33f;
 void MidSideBalance::Band::prepare (double sampleRate) noexcept
 {
     smoothedWidth.reset (sampleRate, rampSeconds);
-    updateGains (smoothedWidth.getTargetValue());
+    updateGains ((float) smoothedWidth.getTargetValue());
 }
 
 void MidSideBalance::Band::setWidth (float width) noexcept
@@ -29,7 +29,7 @@ void MidSideBalance::Band::updateGains (float width) noexcept
 void MidSideBalance::Band::process (float& left, float& right) noexcept
 {
     if (smoothedWidth.isSmoothing())
-        updateGains (smoothedWidth.getNextValue());
+        updateGains ((float) smoothedWidth.getNextValue());
 
     const auto mid = (left + right) * 0.5f * midGain;
     const auto side = (left - right) * 0.5f * sideGain;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ramp.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 /** The width stage: rebalances mid and side separately below and above a crossover. A width of -1 makes its band mono,
@@ -28,7 +30,7 @@ private:
         void updateGains (float width) noexcept;
         void process (float& left, float& right) noexcept;
 
-        juce::SmoothedValue<float> smoothedWidth;
+        Ramp smoothedWidth;
         float midGain = 1.0f, sideGain = 1.0f;
     };
 

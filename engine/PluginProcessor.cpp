@@ -48,7 +48,6 @@ void decodeMidSide (const juce::dsp::AudioBlock<float>& block)
 VtxAudioProcessor::VtxAudioProcessor()
 {
     oversamplingIndex = 1;
-    dryWetMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot4p5dB);
 
     addEqualiserBands();
 

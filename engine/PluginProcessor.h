@@ -6,6 +6,7 @@
 #include "engine/MidSideBalance.h"
 #include "engine/NyquistLimit.h"
 #include "engine/PluginProcessorBase.h"
+#include "engine/Ramp.h"
 #include "engine/ScopeFifo.h"
 #include "engine/StereoEQ.h"
 
@@ -40,7 +41,6 @@ public:
 
 private:
     using LowPass = NyquistLimited<juce::dsp::FirstOrderTPTFilter<float>>;
-    using Gain = juce::SmoothedValue<float>;
 
     enum ClarityBand : size_t
     {
@@ -95,24 +95,24 @@ private:
     LowPass clarityLowPass;
     StereoEQ::Processor clarityEQ;
 
-    Gain clipperInputGain { 1.0f }, clipperOutputGain { 1.0f };
+    Ramp clipperInputGain { 1.0 }, clipperOutputGain { 1.0 };
     ADAAclipper inputClipper;
 
-    Gain compressorInputGain { 1.0f };
+    Ramp compressorInputGain { 1.0 };
     BruxenCompressor compressor;
 
     StereoEQ::Processor emphasisEQ, deEmphasisEQ;
-    Gain saturationInputGain { 1.0f }, saturationOutputGain { 1.0f };
+    Ramp saturationInputGain { 1.0 }, saturationOutputGain { 1.0 };
     LowPass preSaturationLowPass, postSaturationLowPass;
     ADAAtanh broadbandSaturator, highBandSaturator;
     juce::dsp::LinkwitzRileyFilter<float> lowCrossover, highCrossover;
     juce::AudioBuffer<float> lowBandBuffer, midBandBuffer;
-    Gain highBandGain { 1.0f };
+    Ramp highBandGain { 1.0 };
 
     StereoEQ::Processor outputEQ;
     MidSideBalance widthStage;
 
-    Gain limiterInputGain { 1.0f };
+    Ramp limiterInputGain { 1.0 };
     BrickwallLimiter limiter;
 
     WholeSampleDelay gainReductionDelay;

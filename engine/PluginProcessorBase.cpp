@@ -168,8 +168,7 @@ void VantrelEffectProcessor::prepareOutputStage()
     for (auto& allpass : dryAllpasses)
         allpass.prepare (oversampledSpec);
 
-    dryDelay.prepare (oversampledSpec, chainLatencySamples);
-    dryWetMixer.prepare (oversampledSpec);
+    dryWetMixer.prepare (oversampledSpec, chainLatencySamples);
     outputGain.reset (oversampledSpec.sampleRate, rampLengthSeconds);
     outputLoudnessMeter.prepare (oversampledSpec);
 }
@@ -232,9 +231,7 @@ void VantrelEffectProcessor::updateMainParameters()
     const auto gainOf = [&] (const char* id)
     { return effectOn ? juce::Decibels::decibelsToGain (parameterValue (id)) : 1.0f; };
 
-    const auto wetProportion =
-        effectOn ? std::clamp (parameterValue (FrameworkParameters::mix) * 0.01f, 0.0f, 1.0f) : 0.0f;
-    dryWetMixer.setWetMixProportion (wetProportion);
+    dryWetMixer.setWetMixProportion (effectOn ? parameterValue (FrameworkParameters::mix) / 100.0 : 0.0);
     inputGain.setTargetValue (gainOf (FrameworkParameters::mainIn));
     outputGain.setTargetValue (gainOf (FrameworkParameters::mainOut));
 }
@@ -255,9 +252,10 @@ void VantrelEffectProcessor::processSlice (const Block& hostBlock)
     applyInputStage (block);
 
     const auto oversampled = oversampler.processSamplesUp (block);
-    pushDryPath (oversampled);
+    const auto dry = branchOffDryPath (oversampled);
     processAudioBlock (oversampled);
     applyOutputStage (oversampled);
+    dryWetMixer.mix (dry, oversampled);
     oversampler.processSamplesDown (block);
 
     postProcessOutput (block);
@@ -282,7 +280,7 @@ void VantrelEffectProcessor::applyInputStage (const Block& block)
     inputLoudnessMeter.processBlock (block);
 }
 
-void VantrelEffectProcessor::pushDryPath (const Block& oversampled)
+VantrelEffectProcessor::Block VantrelEffectProcessor::branchOffDryPath (const Block& oversampled)
 {
     const auto dry = firstSamplesOf (dryBuffer, oversampled.getNumSamples()).copyFrom (oversampled);
 
@@ -299,8 +297,7 @@ void VantrelEffectProcessor::pushDryPath (const Block& oversampled)
     for (auto& allpass : dryAllpasses)
         allpass.snapToZero();
 
-    dryDelay.process (dry);
-    dryWetMixer.pushDrySamples (dry);
+    return dry;
 }
 
 void VantrelEffectProcessor::applyOutputStage (const Block& oversampled)
@@ -309,7 +306,6 @@ void VantrelEffectProcessor::applyOutputStage (const Block& oversampled)
     outputLoudnessMeter.processBlock (oversampled);
     outputPeakLeft = peakOf (oversampled, 0);
     outputPeakRight = peakOf (oversampled, 1);
-    dryWetMixer.mixWetSamples (oversampled);
 }
 
 void VantrelEffectProcessor::publishLoudnessDifference()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/DryWetMixer.h"
 #include "engine/LoudnessMeter.h"
 #include "engine/ParameterListener.h"
 #include "engine/ProcessingLock.h"
+#include "engine/Ramp.h"
 #include "engine/WholeSampleDelay.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -128,7 +130,6 @@ protected:
     juce::dsp::ProcessSpec baseSpec { 48000.0, 0, numWorkChannels }, oversampledSpec = baseSpec;
     int chainLatencySamples = 0;
     juce::Point<float> appliedPadPosition { 0.5f, 0.5f };
-    juce::dsp::DryWetMixer<float> dryWetMixer;
 
 private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
@@ -145,7 +146,7 @@ private:
     void processSlice (const Block& hostBlock);
     static void readInput (const Block& hostBlock, const Block& block);
     void applyInputStage (const Block& block);
-    void pushDryPath (const Block& oversampled);
+    Block branchOffDryPath (const Block& oversampled);
     void applyOutputStage (const Block& oversampled);
     void publishLoudnessDifference();
     static void writeOutput (const Block& block, const Block& hostBlock);
@@ -160,11 +161,11 @@ private:
     juce::dsp::Oversampling<float> oversampler { numWorkChannels };
 
     juce::AudioBuffer<float> workBuffer, dryBuffer;
-    juce::SmoothedValue<float> inputGain { 1.0f }, outputGain { 1.0f };
+    Ramp inputGain { 1.0 }, outputGain { 1.0 };
     LoudnessMeter inputLoudnessMeter, outputLoudnessMeter;
 
     std::vector<juce::dsp::LinkwitzRileyFilter<float>> dryAllpasses;
-    WholeSampleDelay dryDelay;
+    DryWetMixer dryWetMixer;
 
     /** Fed while the effect runs too, so that the host can switch to bypass without a gap. A rebuild leaves it alone
         and only publishes the latency, so that bypassing needs no lock.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Biquad.h"
+#include "engine/Ramp.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -30,7 +31,7 @@ struct FilterParameters
     void resetRamps() noexcept;
 
     Type type = peak;
-    juce::SmoothedValue<double> frequency { 1000.0 }, gain { 1.0 }, q { 1.0 };
+    Ramp frequency { 1000.0 }, gain { 1.0 }, q { 1.0 };
     int rampLength = 100;
 };
 

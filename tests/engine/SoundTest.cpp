@@ -99,6 +99,44 @@ TEST (Sound, OutputGainRampsForATenthOfASecond)
     EXPECT_NEAR (rmsDecibels (excerpt (after, 6000, 96)) - rmsDecibels (excerpt (before, 6000, 96)), -96.0, 0.1);
 }
 
+TEST (Sound, RampsKeepToAStraightLineAtHighChainRates)
+{
+    struct Move
+    {
+        const char* id;
+        float from, to;
+        double seconds;
+    };
+
+    constexpr double rate = 192000.0;
+    const auto input = sine (1000.0, 0.1f, 0.12, rate);
+
+    for (const auto& move : { Move { "mainOut", 0.0f, 0.5f, 0.1 }, Move { "mix", 60.0f, 62.0f, 0.05 } })
+    {
+        const auto render = [&] (float first, float second)
+        {
+            TestHost host ({ { move.id, first } });
+            host.setOversampling (3);
+            host.prepare (rate).render (input);
+            host.set ({ { move.id, second } });
+            return host.render (input);
+        };
+
+        // Both controls come after everything that is not linear, so a move is a crossfade between its two ends.
+        const auto rampLength = (int) (move.seconds * rate);
+        const auto start = render (move.from, move.from);
+        auto crossfade = render (move.to, move.to);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < rampLength; ++i)
+                crossfade.setSample (channel, i,
+                                     std::lerp (start.getSample (channel, i), crossfade.getSample (channel, i),
+                                                (float) i / (float) rampLength));
+
+        EXPECT_LT (errorDecibels (render (move.from, move.to), crossfade), referenceToleranceDecibels) << move.id;
+    }
+}
+
 TEST (Sound, SwitchedOffItPassesEveryFrequencyAtUnityWhateverTheGains)
 {
     for (const auto frequency : { 40.0, 250.0, 2500.0, 15000.0 })
