@@ -142,9 +142,7 @@ void VtxAudioProcessor::updateWidth (float width)
 
 void VtxAudioProcessor::updateClipping (float decibels)
 {
-    const auto threshold = toGain (decibels);
-    clipperInputGain.setTargetValue (1.0f / threshold);
-    clipperOutputGain.setTargetValue (threshold);
+    clipperOutputGain.setTargetValue (toGain (decibels));
 }
 
 void VtxAudioProcessor::updateCompressor (size_t modeIndex, float compressionAmount)

@@ -43,6 +43,23 @@ void decodeMidSide (const juce::dsp::AudioBlock<float>& block)
         right = (mid - side) * 0.5f;
     }
 }
+
+/** Runs through a copy of the ramp, so that a later multiplication by it meets the same gains. */
+void divideBy (const juce::dsp::AudioBlock<float>& block, Ramp gain)
+{
+    if (! gain.isSmoothing())
+    {
+        block.multiplyBy ((float) (1.0 / gain.getTargetValue()));
+        return;
+    }
+
+    for (auto [left, right] : StereoFrames (block))
+    {
+        const auto reciprocal = (float) (1.0 / gain.getNextValue());
+        left *= reciprocal;
+        right *= reciprocal;
+    }
+}
 } // namespace
 
 VtxAudioProcessor::VtxAudioProcessor()
@@ -107,8 +124,8 @@ void VtxAudioProcessor::prepareProcessors (const juce::dsp::ProcessSpec& spec)
 
 void VtxAudioProcessor::resetProcessors()
 {
-    for (auto* gain : { &clipperInputGain, &clipperOutputGain, &compressorInputGain, &saturationInputGain,
-                        &highBandGain, &saturationOutputGain, &limiterInputGain })
+    for (auto* gain : { &clipperOutputGain, &compressorInputGain, &saturationInputGain, &highBandGain,
+                        &saturationOutputGain, &limiterInputGain })
         gain->reset (oversampledSpec.sampleRate, rampLengthSeconds);
 }
 
@@ -170,7 +187,8 @@ void VtxAudioProcessor::applyClarity (const Block& block)
 
 void VtxAudioProcessor::clip (const Block& block)
 {
-    block.multiplyBy (clipperInputGain);
+    // Were the gain in front a ramp of its own, the two would not cancel on the way, and the level would swell.
+    divideBy (block, clipperOutputGain);
     inputClipper.process (block);
     block.multiplyBy (clipperOutputGain);
 }

@@ -95,7 +95,7 @@ private:
     LowPass clarityLowPass;
     StereoEQ::Processor clarityEQ;
 
-    Ramp clipperInputGain { 1.0 }, clipperOutputGain { 1.0 };
+    Ramp clipperOutputGain { 1.0 };
     ADAAclipper inputClipper;
 
     Ramp compressorInputGain { 1.0 };

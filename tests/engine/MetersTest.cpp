@@ -107,6 +107,19 @@ TEST (Meters, LoudnessDifferenceIsEitherZeroOrTrue)
     }
 }
 
+TEST (Meters, TheScopeGetsEachChannelAsItLeavesTheLimiter)
+{
+    TestHost host;
+    host.setOversampling (0);
+    const auto output = host.prepare().render (music (0.03));
+
+    Audio scope (2, output.getNumSamples());
+    host.processor.scopeFifoLeft.read (scope.getWritePointer (0), scope.getNumSamples());
+    host.processor.scopeFifoRight.read (scope.getWritePointer (1), scope.getNumSamples());
+
+    EXPECT_LT (errorDecibels (scope, output), -100.0);
+}
+
 TEST (ScopeFifo, KeepsTheOldestSamplesInOrderAcrossTheWrap)
 {
     std::vector<float> ramp (2000), received (ScopeFifo::capacity);

@@ -71,10 +71,12 @@ TEST (Sound, PreparingAgainLeavesNoTraceOfWhatCameBefore)
 TEST (Sound, EveryParameterReachesARunningChain)
 {
     const auto input = music (3.0);
+    auto targets = valuesOf (references[2]);
+    targets["mainIn"] = -6.0f;
+    targets["mainOn"] = 0.0f;
 
-    for (const auto& [id, value] : valuesOf (references[2]))
+    for (const auto& [id, target] : targets)
     {
-        const auto target = id == "mainIn" ? -6.0f : value;
         const auto ending = [&] (TestHost& host) { return excerpt (host.render (input), 120000, 24000); };
 
         TestHost automated, preset ({ { id, target } });
@@ -97,6 +99,58 @@ TEST (Sound, OutputGainRampsForATenthOfASecond)
 
     EXPECT_NEAR (rmsDecibels (excerpt (after, 2352, 96)) - rmsDecibels (excerpt (before, 2352, 96)), -6.0, 0.1);
     EXPECT_NEAR (rmsDecibels (excerpt (after, 6000, 96)) - rmsDecibels (excerpt (before, 6000, 96)), -96.0, 0.1);
+}
+
+TEST (Sound, TheGainsInFrontOfTheLimiterRampForATenthOfASecondToo)
+{
+    struct Move
+    {
+        const char* id;
+        float from, to, amplitude;
+
+        /** Against the louder end of the move. */
+        double halfwayDecibels;
+    };
+
+    // Halfway, each of Boost's five gains is at the mean of its two ends: -4.07, -5.88, +1.98, +8.10 and -4.07 dB from
+    // its last. The clipper's threshold has yet to come down to the tone.
+    for (const auto& move : { Move { "mainIn", 0.0f, -96.0f, 0.01f, -6.02 },
+                              Move { "boost", 0.0f, 24.0f, 1.0e-5f, -3.94 }, Move { "clip", 0.0f, -24.0f, 0.2f, 0.0 } })
+    {
+        const auto input = sine (10000.0, move.amplitude, 0.2);
+
+        const auto level = [&] (float first, float second, int position)
+        {
+            TestHost host ({ { "comp", 0.0f }, { "dirty", 1.0f } });
+            host.set ({ { move.id, first } });
+            host.prepare().render (input);
+            host.set ({ { move.id, second } });
+            return rmsDecibels (excerpt (host.render (input), host.processor.getLatencySamples() + position - 24, 48));
+        };
+
+        const auto start = level (move.from, move.from, 2400), end = level (move.to, move.to, 2400);
+
+        EXPECT_NEAR (level (move.from, move.to, 2400) - std::max (start, end), move.halfwayDecibels, 0.1) << move.id;
+        EXPECT_NEAR (level (move.from, move.to, 7200), end, 0.1) << move.id;
+    }
+}
+
+TEST (Sound, AJumpOfInputClippingLeavesAToneBelowTheThresholdAlone)
+{
+    const auto input = sine (1000.0, 0.02f, 0.2);
+
+    for (const auto& [from, to] : { std::pair { 0.0f, -24.0f }, { -24.0f, -6.0f }, { -24.0f, 0.0f } })
+    {
+        TestHost host ({ { "clip", from } });
+        host.setOversampling (0);
+        const auto steady = rmsDecibels (secondHalf (host.prepare().render (input)));
+
+        host.set ({ { "clip", to } });
+        const auto output = host.render (input);
+
+        for (int start = 0; start < output.getNumSamples(); start += 48)
+            ASSERT_NEAR (rmsDecibels (excerpt (output, start, 48)), steady, 0.1) << from << " to " << to;
+    }
 }
 
 TEST (Sound, RampsKeepToAStraightLineAtHighChainRates)
