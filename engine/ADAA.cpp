@@ -33,6 +33,12 @@ void ADAA<Curve>::prepare (const juce::dsp::ProcessSpec& spec)
 }
 
 template <typename Curve>
+void ADAA<Curve>::reset() noexcept
+{
+    std::fill (previousInput.begin(), previousInput.end(), 0.0f);
+}
+
+template <typename Curve>
 void ADAA<Curve>::process (const juce::dsp::AudioBlock<float>& block) noexcept
 {
     for (size_t channel = 0; channel < block.getNumChannels(); ++channel)

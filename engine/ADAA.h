@@ -8,13 +8,14 @@
 /** A waveshaper with first-order antiderivative anti-aliasing: each output is the curve's mean over the step from the
     previous input to this one, so it lags the input by half a sample.
 
-    prepare() comes before processing; process() belongs to the audio thread.
+    prepare() comes before processing; everything else belongs to the audio thread.
 */
 template <typename Curve>
 class ADAA
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
 
     /** Channels beyond the prepared ones are silenced. */
     void process (const juce::dsp::AudioBlock<float>& block) noexcept;

@@ -55,3 +55,16 @@ void BoxStackSmoother::resize (int size, std::span<const double> ratios)
     for (const auto order : apportion ((std::size_t) std::max (size - 1, 0), ratios))
         layers.emplace_back (order + 1);
 }
+
+void BoxStackSmoother::reset() noexcept
+{
+    for (auto& layer : layers)
+        layer.reset();
+}
+
+void BoxStackSmoother::Layer::reset() noexcept
+{
+    std::fill (sums.begin(), sums.end(), 0.0);
+    index = 0;
+    runningSum = previousTotal = 0.0;
+}

@@ -17,6 +17,9 @@ public:
     /** Makes one empty layer per ratio, such that the impulse response is `size` samples long. */
     void resize (int size, std::span<const double> ratios);
 
+    /** Empties the layers. */
+    void reset() noexcept;
+
     double process (double x) noexcept
     {
         for (auto& layer : layers)
@@ -30,6 +33,8 @@ private:
     struct Layer
     {
         explicit Layer (std::size_t length) : sums (length + 1), multiplier (1.0 / (double) length) {}
+
+        void reset() noexcept;
 
         double process (double x) noexcept
         {

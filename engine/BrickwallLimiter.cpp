@@ -39,6 +39,18 @@ void BrickwallLimiter::prepare (const juce::dsp::ProcessSpec& spec)
         smoother.resize (lookaheadSamples, BoxStackSmoother::ratiosFor (smoothingLayers));
 }
 
+void BrickwallLimiter::reset() noexcept
+{
+    delayLine.reset();
+    release.reset();
+
+    for (auto& hold : holds)
+        hold.reset();
+
+    for (auto& smoother : smoothers)
+        smoother.reset();
+}
+
 void BrickwallLimiter::process (const Block& block) noexcept
 {
     const auto control =

@@ -18,8 +18,9 @@ class BrickwallLimiter
 public:
     static constexpr float ceiling = 0.9f;
 
-    /** Starts over from silence. */
+    /** Both start over from silence. */
     void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
 
     /** At 1 every channel reacts to the loudest one; at 0 each reacts to itself. */
     void setStereoLink (float link) noexcept { stereoLink = link; }

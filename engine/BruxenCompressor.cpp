@@ -82,6 +82,8 @@ void BruxenCompressor::prepare (const juce::dsp::ProcessSpec& spec)
 
 void BruxenCompressor::reset() noexcept
 {
+    sidechainHighPass.reset();
+    sidechainLowPass.reset();
     allpassStates = {};
     emphasisState = {};
     envelope = {};

@@ -15,6 +15,13 @@ void DryWetMixer::prepare (const juce::dsp::ProcessSpec& spec, int wetLatencySam
     wetGain.reset (spec.sampleRate, rampSeconds);
 }
 
+void DryWetMixer::reset() noexcept
+{
+    dryDelay.reset();
+    finishRamp (dryGain);
+    finishRamp (wetGain);
+}
+
 void DryWetMixer::setWetMixProportion (double proportion) noexcept
 {
     const auto wet = std::clamp (proportion, 0.0, 1.0);

@@ -16,6 +16,9 @@ public:
     /** The dry signal will be delayed by the wet one's latency. Ends the ramps at their targets. */
     void prepare (const juce::dsp::ProcessSpec& spec, int wetLatencySamples);
 
+    /** Empties the delay and ends the ramps at their targets. */
+    void reset() noexcept;
+
     /** From 0 for only dry to 1 for only wet. */
     void setWetMixProportion (double proportion) noexcept;
 

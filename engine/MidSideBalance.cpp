@@ -12,6 +12,12 @@ constexpr float midLossAtFullWidth = 0.33f;
 void MidSideBalance::Band::prepare (double sampleRate) noexcept
 {
     smoothedWidth.reset (sampleRate, rampSeconds);
+    reset();
+}
+
+void MidSideBalance::Band::reset() noexcept
+{
+    finishRamp (smoothedWidth);
     updateGains ((float) smoothedWidth.getTargetValue());
 }
 
@@ -43,6 +49,13 @@ void MidSideBalance::prepare (const juce::dsp::ProcessSpec& spec)
     crossover.setCutoffFrequency (crossoverFrequency);
     low.prepare (spec.sampleRate);
     high.prepare (spec.sampleRate);
+}
+
+void MidSideBalance::reset() noexcept
+{
+    crossover.reset();
+    low.reset();
+    high.reset();
 }
 
 void MidSideBalance::process (const juce::dsp::AudioBlock<float>& block) noexcept

@@ -7,7 +7,7 @@
 /** The width stage: rebalances mid and side separately below and above a crossover. A width of -1 makes its band mono,
     0 leaves it alone, and 1 doubles its side.
 
-    prepare() comes before processing; the setters and process() belong to the audio thread.
+    prepare() comes before processing; everything else belongs to the audio thread.
 */
 class MidSideBalance
 {
@@ -15,6 +15,9 @@ public:
     static constexpr float crossoverFrequency = 250.0f;
 
     void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Clears the crossover and ends both ramps at their targets. */
+    void reset() noexcept;
 
     void setLowWidth (float width) noexcept { low.setWidth (width); }
     void setHighWidth (float width) noexcept { high.setWidth (width); }
@@ -26,6 +29,7 @@ private:
     struct Band
     {
         void prepare (double sampleRate) noexcept;
+        void reset() noexcept;
         void setWidth (float width) noexcept;
         void updateGains (float width) noexcept;
         void process (float& left, float& right) noexcept;

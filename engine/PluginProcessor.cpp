@@ -64,7 +64,7 @@ void divideBy (const juce::dsp::AudioBlock<float>& block, Ramp gain)
 
 VtxAudioProcessor::VtxAudioProcessor()
 {
-    oversamplingIndex = 1;
+    setOversamplingCode (1);
 
     addEqualiserBands();
 
@@ -104,13 +104,19 @@ void VtxAudioProcessor::setLoudnessWindow (int index) noexcept
         loudnessWindowChanged = true;
 }
 
+template <typename Function>
+void VtxAudioProcessor::forEachStage (Function function)
+{
+    const auto visit = [&function] (auto&... stages) { (function (stages), ...); };
+
+    visit (clarityLowPass, clarityEQ, inputClipper, compressor);
+    visit (emphasisEQ, preSaturationLowPass, broadbandSaturator, lowCrossover, highCrossover, highBandSaturator);
+    visit (deEmphasisEQ, postSaturationLowPass, outputEQ, widthStage, limiter);
+}
+
 void VtxAudioProcessor::prepareProcessors (const juce::dsp::ProcessSpec& spec)
 {
-    const auto prepare = [&spec] (auto&... stages) { (stages.prepare (spec), ...); };
-
-    prepare (clarityLowPass, clarityEQ, inputClipper, compressor);
-    prepare (emphasisEQ, preSaturationLowPass, broadbandSaturator, lowCrossover, highCrossover, highBandSaturator);
-    prepare (deEmphasisEQ, postSaturationLowPass, outputEQ, widthStage, limiter);
+    forEachStage ([&spec] (auto& stage) { stage.prepare (spec); });
 
     for (auto* buffer : { &lowBandBuffer, &midBandBuffer, &gainReductionBuffer })
         buffer->setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
@@ -119,11 +125,14 @@ void VtxAudioProcessor::prepareProcessors (const juce::dsp::ProcessSpec& spec)
     gainReductionDelay.prepare (spec, chainLatencySamples, 1.0f);
 
     finalLoudnessMeter.prepare (baseSpec);
-    resetProcessors();
 }
 
 void VtxAudioProcessor::resetProcessors()
 {
+    forEachStage ([] (auto& stage) { stage.reset(); });
+    gainReductionDelay.reset();
+    finalLoudnessMeter.reset();
+
     for (auto* gain : { &clipperOutputGain, &compressorInputGain, &saturationInputGain, &highBandGain,
                         &saturationOutputGain, &limiterInputGain })
         gain->reset (oversampledSpec.sampleRate, rampLengthSeconds);

@@ -70,6 +70,9 @@ private:
 
     void addEqualiserBands();
 
+    template <typename Function>
+    void forEachStage (Function function);
+
     void updateWidth (float width);
     void updateClipping (float decibels);
     void updateCompressor (size_t modeIndex, float compressionAmount);

@@ -79,11 +79,13 @@ void VantrelEffectProcessor::addAllpassFilter (float frequency)
 
 int VantrelEffectProcessor::getOversamplingCode() const noexcept
 {
+    const juce::ScopedLock lock (stateLock);
     return oversamplingIndex + (oversamplingLinearPhase && oversamplingIndex > 0 ? linearPhaseCodeOffset : 0);
 }
 
 bool VantrelEffectProcessor::setOversamplingCode (int code) noexcept
 {
+    const juce::ScopedLock lock (stateLock);
     const auto previous = std::pair { oversamplingIndex, oversamplingLinearPhase };
     oversamplingIndex = std::max (code, 0) % linearPhaseCodeOffset;
     oversamplingLinearPhase = code > linearPhaseCodeOffset;
@@ -98,27 +100,37 @@ void VantrelEffectProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
         baseSpec = { sampleRate, (juce::uint32) std::max (samplesPerBlock, 1), numWorkChannels };
         workBuffer.setSize (numWorkChannels, (int) baseSpec.maximumBlockSize);
         inputLoudnessMeter.prepare (baseSpec);
+        inputGain.reset (sampleRate, rampLengthSeconds);
 
         rebuild();
 
-        inputGain.reset (sampleRate, rampLengthSeconds);
         bypassDelay.prepare (baseSpec, totalLatencySamples + bypassHeadroomSamples);
+        resetRequested = false;
+        interruption = Interruption::none;
     }
 
-    setLatencySamples (totalLatencySamples);
+    reportLatency();
 }
 
 void VantrelEffectProcessor::updateOversampler()
 {
-    if (updatingOversampler.exchange (true))
-        return;
-
     if (const std::scoped_lock lock (processingLock); isPrepared())
         rebuild();
 
     // A host may answer this with a call of prepareToPlay(), so the lock has to be free by now.
-    setLatencySamples (totalLatencySamples);
-    updatingOversampler = false;
+    reportLatency();
+}
+
+void VantrelEffectProcessor::reportLatency()
+{
+    // JUCE's record of the latency is for one thread at a time, and no lock may be held while it calls the host. So a
+    // call that finds a report under way has that one go round again.
+    if (pendingLatencyReports++ > 0)
+        return;
+
+    do
+        setLatencySamples (totalLatencySamples);
+    while (--pendingLatencyReports > 0);
 }
 
 void VantrelEffectProcessor::rebuild()
@@ -129,13 +141,9 @@ void VantrelEffectProcessor::rebuild()
     oversampledSpec = { baseSpec.sampleRate * factor, baseSpec.maximumBlockSize * (juce::uint32) factor,
                         numWorkChannels };
 
-    // Preparing ends every ramp at its target, so with the parameters applied first, the very first sample is right.
-    updateMainParameters();
-    updateProcessors();
-
     prepareProcessors (oversampledSpec);
     prepareOutputStage();
-    restartLoudnessMeasurement();
+    clearChain();
 
     totalLatencySamples = chainLatencySamples / factor + juce::roundToInt (oversampler.getLatencyInSamples());
 }
@@ -144,17 +152,21 @@ void VantrelEffectProcessor::buildOversampler()
 {
     using Oversampling = juce::dsp::Oversampling<float>;
 
+    const auto code = getOversamplingCode();
+    const auto numStages = code % linearPhaseCodeOffset;
+    const auto linearPhase = code > linearPhaseCodeOffset;
+
     oversampler.clearOversamplingStages();
     oversampler.setUsingIntegerLatency (true);
 
-    if (oversamplingIndex == 0)
+    if (numStages == 0)
         oversampler.addDummyOversamplingStage();
 
-    for (int stage = 0; stage < oversamplingIndex; ++stage)
+    for (int stage = 0; stage < numStages; ++stage)
     {
         const auto [width, stopband] = stage == 0 ? firstStage : furtherStages;
-        const auto type = stage == 0 && oversamplingLinearPhase ? Oversampling::filterHalfBandFIREquiripple
-                                                                : Oversampling::filterHalfBandPolyphaseIIR;
+        const auto type = stage == 0 && linearPhase ? Oversampling::filterHalfBandFIREquiripple
+                                                    : Oversampling::filterHalfBandPolyphaseIIR;
         oversampler.addOversamplingStage (type, width, stopband, width, stopband);
     }
 
@@ -171,6 +183,25 @@ void VantrelEffectProcessor::prepareOutputStage()
     dryWetMixer.prepare (oversampledSpec, chainLatencySamples);
     outputGain.reset (oversampledSpec.sampleRate, rampLengthSeconds);
     outputLoudnessMeter.prepare (oversampledSpec);
+}
+
+void VantrelEffectProcessor::clearChain()
+{
+    // Clearing ends every ramp at its target, so with the parameters applied first, the very first sample is right.
+    updateMainParameters();
+    updateProcessors();
+
+    finishRamp (inputGain);
+    oversampler.reset();
+    resetProcessors();
+    finishRamp (outputGain);
+
+    for (auto& allpass : dryAllpasses)
+        allpass.reset();
+
+    dryWetMixer.reset();
+    restartLoudnessMeasurement();
+    handoverSamplesLeft = 0;
 }
 
 void VantrelEffectProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -205,12 +236,45 @@ void VantrelEffectProcessor::processBlockBypassed (juce::AudioBuffer<float>& buf
         return;
     }
 
+    serveResetRequest();
+    delayByLatency (Block (buffer));
+
+    if (buffer.getNumSamples() > 0)
+        interruption = Interruption::bypass;
+}
+
+void VantrelEffectProcessor::delayByLatency (const Block& hostBlock)
+{
     bypassDelay.setDelay (totalLatencySamples);
-    bypassDelay.process (Block (buffer));
+    bypassDelay.process (hostBlock);
+}
+
+void VantrelEffectProcessor::serveResetRequest()
+{
+    // A bypassed block does not hold the lock, so the chain has to wait for the next block that does.
+    if (resetRequested.exchange (false))
+    {
+        bypassDelay.reset();
+        interruption = Interruption::reset;
+    }
+}
+
+void VantrelEffectProcessor::resumeAfterInterruption()
+{
+    if (interruption == Interruption::none)
+        return;
+
+    clearChain();
+
+    if (std::exchange (interruption, Interruption::none) == Interruption::bypass)
+        handoverSamplesLeft = (size_t) totalLatencySamples;
 }
 
 void VantrelEffectProcessor::serveRequests()
 {
+    serveResetRequest();
+    resumeAfterInterruption();
+
     if (mainParameterListener.changed.exchange (false))
         updateMainParameters();
 
@@ -248,7 +312,7 @@ void VantrelEffectProcessor::processSlice (const Block& hostBlock)
     auto block = firstSamplesOf (workBuffer, hostBlock.getNumSamples());
 
     readInput (hostBlock, block);
-    bypassDelay.feed (block);
+    delayByLatency (hostBlock);
     applyInputStage (block);
 
     const auto oversampled = oversampler.processSamplesUp (block);
@@ -257,6 +321,7 @@ void VantrelEffectProcessor::processSlice (const Block& hostBlock)
     applyOutputStage (oversampled);
     dryWetMixer.mix (dry, oversampled);
     oversampler.processSamplesDown (block);
+    handOverFromBypass (hostBlock, block);
 
     postProcessOutput (block);
     publishLoudnessDifference();
@@ -306,6 +371,14 @@ void VantrelEffectProcessor::applyOutputStage (const Block& oversampled)
     outputLoudnessMeter.processBlock (oversampled);
     outputPeakLeft = peakOf (oversampled, 0);
     outputPeakRight = peakOf (oversampled, 1);
+}
+
+void VantrelEffectProcessor::handOverFromBypass (const Block& delayedInput, const Block& block)
+{
+    const auto numSamples = std::min (handoverSamplesLeft, block.getNumSamples());
+
+    readInput (delayedInput.getSubBlock (0, numSamples), block);
+    handoverSamplesLeft -= numSamples;
 }
 
 void VantrelEffectProcessor::publishLoudnessDifference()

@@ -11,13 +11,16 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 /** All of a Vantrel effect that does not depend on its sound: parameters, gains, oversampling, the dry path, latency,
     bypass, state and presets. A product supplies its chain through the protected hooks.
 
-    The two process calls run on the audio thread, and never allocate or wait. Everything else belongs to the message
-    thread or the host's set-up thread, except the atomic members, which any thread may use.
+    The two process calls run on the audio thread, and never allocate or wait. Any other thread may save, restore, load
+    a preset or choose the oversampling, several of them at once; none of our locks is held while the host or a
+    listener is called. prepareToPlay() never overlaps a process call, settingsFile belongs to the message thread, and
+    any thread may use the atomic members.
 */
 class VantrelEffectProcessor : public juce::AudioProcessor
 {
@@ -26,6 +29,10 @@ public:
 
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
+
+    /** From its next block on, the effect sounds like a freshly prepared one with the same settings. Any thread. */
+    void reset() override { resetRequested = true; }
+
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override;
     void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock, AudioProcessor::processBlockBypassed;
@@ -50,8 +57,9 @@ public:
     /** What a preset holds: the host state without the oversampling choice and the interface size. */
     std::unique_ptr<juce::XmlElement> getStateAsXml();
 
-    /** Returns false, having changed nothing, unless the document is one of this product's. */
-    bool replaceStateWithXml (const juce::XmlElement& xml, bool fromPresetFile);
+    /** Returns false, having changed nothing, unless the document is one of this product's. A host state has no file.
+     */
+    bool replaceStateWithXml (const juce::XmlElement& xml, const std::optional<juce::File>& fromPresetFile);
 
     /** Returns false, having changed nothing, unless the file is one of this product's presets. */
     bool loadPreset (const juce::File& file);
@@ -60,6 +68,9 @@ public:
         written.
     */
     bool savePreset (const juce::File& file);
+
+    /** The preset that was last loaded or saved. */
+    juce::File getLastPreset() const;
 
     /** Puts a new oversampling choice into effect and reports the latency. The chain starts over from silence. */
     void updateOversampler();
@@ -76,13 +87,8 @@ public:
     juce::AudioProcessorValueTreeState valueTreeState;
     juce::PropertiesFile settingsFile;
 
-    /** The oversampling factor is two to the power of this. */
-    int oversamplingIndex = 0;
-    bool oversamplingLinearPhase = false;
-
-    juce::File lastPreset;
     std::atomic<bool> factoryContent { true };
-    float interfaceSize = 1.0f;
+    std::atomic<float> interfaceSize { 1.0f };
 
     /** Published by the audio thread. Positions run from 0 to 1, and peaks are those of the last block, linear. */
     std::atomic<float> padPositionX { 0.0f }, padPositionY { 0.0f };
@@ -108,11 +114,11 @@ protected:
     virtual void prepareProcessors (const juce::dsp::ProcessSpec& spec) = 0;
 
     /** Maps the product's parameters onto the chain and sets appliedPadPosition. Called between two blocks when one of
-        them has moved, and before prepareProcessors().
+        them has moved, and before resetProcessors().
     */
     virtual void updateProcessors() = 0;
 
-    /** Ends the chain's ramps at their targets. */
+    /** Clears all that the chain holds of earlier audio and ends its ramps at their targets, without allocating. */
     virtual void resetProcessors() = 0;
 
     /** Runs the chain over an oversampled stereo block, in place. */
@@ -132,15 +138,27 @@ protected:
     juce::Point<float> appliedPadPosition { 0.5f, 0.5f };
 
 private:
+    enum class Interruption
+    {
+        none,
+        reset,
+        bypass
+    };
+
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     bool isPrepared() const noexcept { return baseSpec.maximumBlockSize > 0; }
 
+    void reportLatency();
     void rebuild();
     void buildOversampler();
     void prepareOutputStage();
+    void clearChain();
 
     void updateMainParameters();
+    void serveResetRequest();
+    void resumeAfterInterruption();
+    void delayByLatency (const Block& hostBlock);
     void serveRequests();
     void restartLoudnessMeasurement();
     void processSlice (const Block& hostBlock);
@@ -148,16 +166,28 @@ private:
     void applyInputStage (const Block& block);
     Block branchOffDryPath (const Block& oversampled);
     void applyOutputStage (const Block& oversampled);
+    void handOverFromBypass (const Block& delayedInput, const Block& block);
     void publishLoudnessDifference();
     static void writeOutput (const Block& block, const Block& hostBlock);
 
     void restoreProjectSettings (const juce::XmlElement& extras);
-    void restoreParameters (const juce::XmlElement& xml);
+
+    /** Tells nobody yet, and returns the parameters that it moved. */
+    std::vector<juce::AudioProcessorParameter*> restoreParameters (const juce::XmlElement& xml);
+
+    /** Guards the three members below, and keeps a save from seeing half of a restore. Never taken by the audio thread.
+        A thread that holds it does not go on to take processingLock.
+    */
+    juce::CriticalSection stateLock;
+    juce::File lastPreset;
+
+    /** The oversampling factor is two to the power of this. */
+    int oversamplingIndex = 0;
+    bool oversamplingLinearPhase = false;
 
     ParameterListener mainParameterListener, productParameterListener;
 
     ProcessingLock processingLock;
-    std::atomic<bool> updatingOversampler { false };
     juce::dsp::Oversampling<float> oversampler { numWorkChannels };
 
     juce::AudioBuffer<float> workBuffer, dryBuffer;
@@ -171,7 +201,15 @@ private:
         and only publishes the latency, so that bypassing needs no lock.
     */
     WholeSampleDelay bypassDelay;
-    std::atomic<int> totalLatencySamples { 0 };
+    std::atomic<int> totalLatencySamples { 0 }, pendingLatencyReports { 0 };
+
+    std::atomic<bool> resetRequested { false };
+
+    /** What has come between the chain's last block and its next. */
+    Interruption interruption = Interruption::none;
+
+    /** For how much longer the delayed input stands in for a chain that has started over after bypass. */
+    size_t handoverSamplesLeft = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantrelEffectProcessor)
 };

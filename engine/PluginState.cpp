@@ -38,7 +38,15 @@ const juce::XmlElement* findExtras (const juce::XmlElement& xml)
 
 std::unique_ptr<juce::XmlElement> VantrelEffectProcessor::getStateAsXml()
 {
+    const juce::ScopedLock lock (stateLock);
     auto xml = valueTreeState.copyState().createXml();
+
+    // The tree is one of the listeners, and may not have heard all of a restore yet.
+    for (auto* element : xml->getChildIterator())
+    {
+        const auto* parameter = valueTreeState.getParameter (element->getStringAttribute (Xml::id));
+        element->setAttribute (Xml::value, (double) parameter->convertFrom0to1 (parameter->getValue()));
+    }
 
     auto* extras = xml->createNewChildElement (Xml::extras);
     extras->setAttribute (Xml::lastPreset, lastPreset.getFullPathName());
@@ -51,6 +59,7 @@ std::unique_ptr<juce::XmlElement> VantrelEffectProcessor::getStateAsXml()
 
 void VantrelEffectProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    const juce::ScopedLock lock (stateLock);
     const auto xml = getStateAsXml();
 
     auto* extras = xml->getChildByName (Xml::extras);
@@ -63,18 +72,13 @@ void VantrelEffectProcessor::getStateInformation (juce::MemoryBlock& destData)
 void VantrelEffectProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     if (const auto xml = StateDocument::fromHostState (data, sizeInBytes))
-        replaceStateWithXml (*xml, false);
+        replaceStateWithXml (*xml, std::nullopt);
 }
 
 bool VantrelEffectProcessor::loadPreset (const juce::File& file)
 {
     const auto xml = StateDocument::fromFile (file);
-
-    if (xml == nullptr || ! replaceStateWithXml (*xml, true))
-        return false;
-
-    lastPreset = file;
-    return true;
+    return xml != nullptr && replaceStateWithXml (*xml, file);
 }
 
 bool VantrelEffectProcessor::savePreset (const juce::File& file)
@@ -88,24 +92,45 @@ bool VantrelEffectProcessor::savePreset (const juce::File& file)
     if (! StateDocument::writeToFile (*xml, file))
         return false;
 
+    const juce::ScopedLock lock (stateLock);
     lastPreset = file;
     factoryContent = false;
     return true;
 }
 
-bool VantrelEffectProcessor::replaceStateWithXml (const juce::XmlElement& xml, bool fromPresetFile)
+juce::File VantrelEffectProcessor::getLastPreset() const
+{
+    const juce::ScopedLock lock (stateLock);
+    return lastPreset;
+}
+
+bool VantrelEffectProcessor::replaceStateWithXml (const juce::XmlElement& xml,
+                                                  const std::optional<juce::File>& fromPresetFile)
 {
     const auto* extras = findExtras (xml);
 
     if (extras == nullptr || extras->getStringAttribute (Xml::pluginId) != product::productName)
         return false;
 
-    factoryContent = extras->getBoolAttribute (Xml::factoryContent, factoryContent);
+    std::vector<juce::AudioProcessorParameter*> movedParameters;
 
-    if (! fromPresetFile)
-        restoreProjectSettings (*extras);
+    {
+        const juce::ScopedLock lock (stateLock);
+        movedParameters = restoreParameters (xml);
+        factoryContent = extras->getBoolAttribute (Xml::factoryContent, factoryContent);
 
-    restoreParameters (xml);
+        if (fromPresetFile)
+            lastPreset = *fromPresetFile;
+        else
+            restoreProjectSettings (*extras);
+    }
+
+    for (auto* parameter : movedParameters)
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
+
+    // After the parameters, so that the chain starts with them instead of ramping to them.
+    if (! fromPresetFile && extras->hasAttribute (Xml::oversampling))
+        updateOversampler();
 
     mainParameterListener.changed = true;
     productParameterListener.changed = true;
@@ -124,10 +149,7 @@ void VantrelEffectProcessor::restoreProjectSettings (const juce::XmlElement& ext
     }
 
     if (extras.hasAttribute (Xml::oversampling))
-    {
         setOversamplingCode (extras.getIntAttribute (Xml::oversampling));
-        updateOversampler();
-    }
 
     const auto size = extras.getDoubleAttribute (Xml::interfaceSize);
 
@@ -135,16 +157,15 @@ void VantrelEffectProcessor::restoreProjectSettings (const juce::XmlElement& ext
         interfaceSize = (float) size;
 }
 
-void VantrelEffectProcessor::restoreParameters (const juce::XmlElement& xml)
+std::vector<juce::AudioProcessorParameter*> VantrelEffectProcessor::restoreParameters (const juce::XmlElement& xml)
 {
-    // Starting from the current tree keeps the parameters that the document leaves out, which replaceState() would
-    // reset, and keeps whatever else the document holds out of the states that are saved later.
-    auto state = valueTreeState.copyState();
+    // The tree's replaceState() would call the host with the tree's lock held, reset the parameters that the document
+    // leaves out, and carry whatever else it holds into the states that are saved later.
+    std::vector<juce::AudioProcessorParameter*> moved;
 
     for (const auto* element : xml.getChildWithTagNameIterator (Xml::parameter))
     {
-        const auto id = element->getStringAttribute (Xml::id);
-        const auto* parameter = valueTreeState.getParameter (id);
+        auto* parameter = valueTreeState.getParameter (element->getStringAttribute (Xml::id));
 
         if (parameter == nullptr)
             continue;
@@ -153,12 +174,17 @@ void VantrelEffectProcessor::restoreParameters (const juce::XmlElement& xml)
         const auto value =
             element->getDoubleAttribute (Xml::value, parameter->convertFrom0to1 (parameter->getDefaultValue()));
 
-        if (std::isfinite (value))
-            state.getChildWithProperty (Xml::id, id)
-                .setProperty (Xml::value,
-                              range.snapToLegalValue ((float) std::clamp<double> (value, range.start, range.end)),
-                              nullptr);
+        if (! std::isfinite (value))
+            continue;
+
+        const auto position = parameter->convertTo0to1 ((float) std::clamp<double> (value, range.start, range.end));
+
+        if (position != parameter->getValue())
+        {
+            parameter->setValue (position);
+            moved.push_back (parameter);
+        }
     }
 
-    valueTreeState.replaceState (state);
+    return moved;
 }

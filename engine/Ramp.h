@@ -8,3 +8,8 @@
     and click as it jumps to the target at its end.
 */
 using Ramp = juce::SmoothedValue<double>;
+
+inline void finishRamp (Ramp& ramp) noexcept
+{
+    ramp.setCurrentAndTargetValue (ramp.getTargetValue());
+}

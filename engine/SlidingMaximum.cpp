@@ -4,9 +4,15 @@
 
 void SlidingMaximum::resize (int windowLength)
 {
-    const auto length = (std::size_t) std::max (windowLength, 1);
-    buffer.assign ((std::size_t) juce::nextPowerOfTwo ((int) length), lowest);
+    length = (std::size_t) std::max (windowLength, 1);
+    buffer.resize ((std::size_t) juce::nextPowerOfTwo ((int) length));
     mask = buffer.size() - 1;
+    reset();
+}
+
+void SlidingMaximum::reset() noexcept
+{
+    std::fill (buffer.begin(), buffer.end(), lowest);
     frontMaximum = workingMaximum = middleMaximum = lowest;
 
     // Split in the middle, each half has time to be rewritten while the other drains.

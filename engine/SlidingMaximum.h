@@ -18,8 +18,9 @@ class SlidingMaximum
 public:
     SlidingMaximum() { resize (1); }
 
-    /** Empties the window. */
+    /** Both empty the window. */
     void resize (int windowLength);
+    void reset() noexcept;
 
     /** Takes in a value, drops the oldest, and returns the window's maximum. */
     float process (float value) noexcept
@@ -46,7 +47,7 @@ private:
     void advanceMiddle() noexcept;
 
     std::vector<float> buffer;
-    std::size_t mask = 0;
+    std::size_t length = 1, mask = 0;
 
     // Positions in the whole stream of values, unsigned so that they may wrap.
     std::size_t back = 0, middleStart = 0, working = 0, middleEnd = 0, front = 0;

@@ -54,7 +54,11 @@ void Processor::addBand (FilterParameters parameters)
 void Processor::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
+    reset();
+}
 
+void Processor::reset() noexcept
+{
     for (auto& band : bands)
     {
         band.parameters.resetRamps();

@@ -38,13 +38,16 @@ struct FilterParameters
 /** Bands in series on the first two channels of a block. A change of gain ramps, with new coefficients for every
     sample on the way.
 
-    addBand() and prepare() come before processing; setBandGain() and process() belong to the audio thread.
+    addBand() and prepare() come before processing; everything else belongs to the audio thread.
 */
 class Processor
 {
 public:
     void addBand (FilterParameters parameters);
     void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Clears the filters and ends every ramp at its target. */
+    void reset() noexcept;
 
     /** The gain is linear and limited to 0 .. 10. */
     void setBandGain (size_t bandIndex, float gain) noexcept;

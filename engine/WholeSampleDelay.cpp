@@ -3,8 +3,14 @@
 void WholeSampleDelay::prepare (const juce::dsp::ProcessSpec& spec, int maximumDelay, float initialValue)
 {
     ring.setSize ((int) spec.numChannels, maximumDelay + (int) spec.maximumBlockSize);
-    juce::dsp::AudioBlock<float> (ring).fill (initialValue);
+    restingValue = initialValue;
     delay = longestDelay = (size_t) maximumDelay;
+    reset();
+}
+
+void WholeSampleDelay::reset() noexcept
+{
+    juce::dsp::AudioBlock<float> (ring).fill (restingValue);
     writePosition = 0;
 }
 

@@ -13,14 +13,17 @@ public:
     /** Sets the delay to its maximum. What comes out until the first input arrives is `initialValue`. */
     void prepare (const juce::dsp::ProcessSpec& spec, int maximumDelay, float initialValue = 0.0f);
 
+    /** Forgets the input so far. The delay stays. */
+    void reset() noexcept;
+
     void setDelay (int numSamples) noexcept;
 
     void process (const juce::dsp::AudioBlock<float>& block) noexcept;
 
-    /** Takes the block in and leaves it as it is. */
+private:
     void feed (const juce::dsp::AudioBlock<float>& block) noexcept;
 
-private:
     juce::AudioBuffer<float> ring;
+    float restingValue = 0.0f;
     size_t longestDelay = 0, delay = 0, writePosition = 0;
 };

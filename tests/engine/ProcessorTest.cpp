@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 /** Does whatever the test likes when it is told of a new latency. */
@@ -66,14 +68,20 @@ TEST (Processor, AcceptsOnlyStereoInAndOut)
 
 TEST (Processor, TreatsALoneChannelAsBothAndReturnsTheirAverage)
 {
-    const ParameterValues settings { { "mode", 1.0f }, { "width", 80.0f } };
+    TestHost mono, stereo;
+
+    // The two channels differ only by what came before.
+    for (auto* host : { &mono, &stereo })
+        host->prepare().render (music (0.1));
+
     auto input = sine (300.0, 0.8f, 0.1);
-    auto expected = TestHost (settings).prepare().render (input);
+    auto sum = stereo.render (input);
+    sum.addFrom (0, 0, sum, 1, 0, sum.getNumSamples());
 
     input.setSize (1, input.getNumSamples(), true);
-    expected.setSize (1, expected.getNumSamples(), true);
+    sum.setSize (1, sum.getNumSamples(), true);
 
-    EXPECT_TRUE (identical (TestHost (settings).prepare().render (input), expected));
+    EXPECT_TRUE (identical (mono.render (input), scaled (sum, 0.5f)));
 }
 
 TEST (Processor, IsSilentAndReportsNoLatencyBeforeItIsPrepared)
@@ -112,6 +120,56 @@ TEST (Latency, AHostMayAnswerTheReportByPreparingAgain)
     EXPECT_GT (peak (host.render (music (0.1), { 2048 })), 0.1f);
 }
 
+TEST (Latency, AChoiceMadeWhileTheHostHearsOfTheLastOneIsNotLost)
+{
+    LatencyListener listener;
+    TestHost host;
+    listener.onLatencyChange = [&] { std::thread ([&] { host.setOversampling (0); }).join(); };
+    host.prepare().processor.addListener (&listener);
+    host.setOversampling (7);
+
+    EXPECT_EQ (host.processor.getOversamplingCode(), 0);
+    EXPECT_EQ (host.processor.getLatencySamples(), 720);
+}
+
+TEST (Reset, LeavesTheSoundOfAFreshInstanceWithOrWithoutBypass)
+{
+    const auto input = music (0.1);
+
+    for (const auto code : oversamplingCodes)
+    {
+        for (const auto& [bypassedBefore, bypassedAfter] :
+             { std::pair { false, false }, { true, false }, { false, true } })
+        {
+            const ParameterValues settings { { "mainIn", 6.0f },
+                                             { "mix", 70.0f },
+                                             { "mainOut", -3.0f },
+                                             { "comp", 90.0f },
+                                             { "boost", 12.0f },
+                                             { "dirty", 1.0f },
+                                             { "clip", -12.0f },
+                                             { "width", 50.0f },
+                                             { "tone", 80.0f },
+                                             { "emph", -60.0f },
+                                             { "mode", (float) (code % 3) } };
+            TestHost used ({ { "boost", 24.0f } }), fresh (settings);
+            used.setOversampling (code);
+            fresh.setOversampling (code);
+
+            // Leaves the limiter at work and every ramp under way.
+            used.prepare().render (input);
+            used.set (settings);
+            used.render (music (0.0005));
+            used.renderBypassed (music (bypassedBefore ? 0.01 : 0.0));
+            used.processor.reset();
+
+            EXPECT_TRUE (identical (used.render (input, { 512 }, bypassedAfter),
+                                    fresh.prepare().render (input, { 512 }, bypassedAfter)))
+                << "code " << code << ", bypassed before " << bypassedBefore << ", after " << bypassedAfter;
+        }
+    }
+}
+
 TEST (Bypass, DelaysByExactlyTheReportedLatencyAndTakesOverWithoutAGap)
 {
     for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
@@ -132,5 +190,29 @@ TEST (Bypass, DelaysByExactlyTheReportedLatencyAndTakesOverWithoutAGap)
                                     secondHalf (delayed (input, host.processor.getLatencySamples()))))
                 << rate << " with code " << code;
         }
+    }
+}
+
+TEST (Bypass, PlaysOnUntilTheOutputOfAClearedChainHasArrived)
+{
+    const auto input = music (0.1);
+    const auto half = input.getNumSamples() / 2;
+
+    for (const auto code : oversamplingCodes)
+    {
+        TestHost host, fresh;
+        host.setOversampling (code);
+        fresh.setOversampling (code);
+
+        host.prepare().render (sine (1000.0, 1.0f, 0.05));
+        host.renderBypassed (excerpt (input, 0, half));
+
+        const std::vector blockSizes { 100, 0, 1000 };
+        const auto output = host.render (secondHalf (input), blockSizes);
+        const auto processed = fresh.prepare().render (secondHalf (input), blockSizes);
+        const auto latency = host.processor.getLatencySamples(), rest = half - latency;
+
+        EXPECT_TRUE (identical (excerpt (output, 0, latency), excerpt (input, half - latency, latency))) << code;
+        EXPECT_TRUE (identical (excerpt (output, latency, rest), excerpt (processed, latency, rest))) << code;
     }
 }

@@ -41,6 +41,11 @@ TEST (RealTime, ProcessingNeverAllocatesOrWaits)
             processor.setLoudnessWindow (round % 5);
             processor.loudnessResetRequested = processor.gainReductionResetRequested = round % 4 == 0;
 
+            if (round % 5 == 0)
+            {
+                ASSERT_EQ (countRealTimeViolations ([&] { processor.reset(); }), 0);
+            }
+
             constexpr std::array blockSizes { 256, 0, 1, 37, 255, 257, 3000 };
             auto block = excerpt (input, 0, blockSizes[(size_t) round % blockSizes.size()]);
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace
 {
 const ParameterValues allMoved { { "mainOn", 0.0f },  { "mainIn", -95.37f }, { "mix", 33.33f }, { "mainOut", 11.99f },
@@ -21,8 +23,8 @@ TEST (State, RestoresEverythingIntoAFreshInstance)
     TestHost saved (allMoved), restored;
     saved.setOversampling (6);
     saved.processor.interfaceSize = 1.37f;
-    saved.processor.lastPreset = testHome().getChildFile (juce::CharPointer_UTF8 ("W\xc3\xa4rme & <Glanz>.vtpr"));
-    saved.processor.factoryContent = false;
+    const auto preset = testHome().getChildFile (juce::CharPointer_UTF8 ("W\xc3\xa4rme & <Glanz>.vtpr"));
+    ASSERT_TRUE (saved.processor.savePreset (preset));
 
     restored.prepare().restoreState (saved.saveState());
 
@@ -31,9 +33,46 @@ TEST (State, RestoresEverythingIntoAFreshInstance)
 
     EXPECT_EQ (restored.processor.getLatencySamples(), 781);
     EXPECT_EQ (restored.processor.interfaceSize, 1.37f);
-    EXPECT_EQ (restored.processor.lastPreset, saved.processor.lastPreset);
+    EXPECT_EQ (restored.processor.getLastPreset(), preset);
     EXPECT_FALSE (restored.processor.factoryContent);
     EXPECT_EQ (restored.saveState(), saved.saveState());
+}
+
+TEST (State, SoundsTheSameWhetherItIsRestoredBeforeOrAfterPreparing)
+{
+    TestHost saved (allMoved), before, after;
+    saved.set ({ { "mainOn", 1.0f }, { "mainIn", -6.0f }, { "mainOut", -20.0f } });
+
+    before.restoreState (saved.saveState());
+    after.prepare().restoreState (saved.saveState());
+
+    EXPECT_TRUE (identical (after.render (music (0.2)), before.prepare().render (music (0.2))));
+}
+
+TEST (State, AHostThatHearsOfAPresetMayWaitForAnotherThreadToSaveAndGetsAllOfIt)
+{
+    struct SavingListener final : juce::AudioProcessorListener
+    {
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override
+        {
+            if (saved.valid())
+                return;
+
+            saved = std::async (std::launch::async, [this] { return host.saveState(); });
+            EXPECT_EQ (saved.wait_for (std::chrono::seconds (10)), std::future_status::ready) << "a lock is held";
+        }
+
+        TestHost host;
+        std::future<juce::MemoryBlock> saved;
+    };
+
+    SavingListener listener;
+    listener.host.processor.addListener (&listener);
+    ASSERT_TRUE (listener.host.processor.loadPreset (projectFile ("presets/Colour/Narrow and Gritty.vtpr")));
+
+    EXPECT_EQ (listener.saved.get(), listener.host.saveState());
 }
 
 TEST (State, IsOneLineOfXmlBehindAMagicAndALength)
@@ -129,7 +168,7 @@ TEST (State, OddExtrasFallBackToSomethingSafe)
            Case { "FactoryContent", "no", "0" }, Case { "FactoryContent", " yes", "1" } })
     {
         TestHost host;
-        host.processor.lastPreset = testHome();
+        ASSERT_TRUE (host.processor.loadPreset (writePreset (stateDocument ({}))));
         host.prepare().restoreState (hostState (stateDocument ({}, attribute + ("=" + juce::String (given).quoted()))));
 
         EXPECT_THAT (std::string (host.saveState().begin() + 8),
@@ -169,7 +208,7 @@ TEST (Preset, ChangesTheSoundButNotTheProjectsOwnSettings)
 
     host.render (music (0.01));
     EXPECT_FLOAT_EQ (host.processor.padPositionX, 0.8f);
-    EXPECT_EQ (host.processor.lastPreset, file);
+    EXPECT_EQ (host.processor.getLastPreset(), file);
     EXPECT_FALSE (host.processor.factoryContent);
     EXPECT_EQ (host.processor.getOversamplingCode(), 1);
     EXPECT_EQ (host.processor.interfaceSize, 1.0f);

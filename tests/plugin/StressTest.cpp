@@ -49,15 +49,49 @@ private:
     std::atomic<int> rounds { 0 }, movesToMake { 0 };
     std::jthread thread;
 };
+
+/** Saves, restores and resets for as long as it lives, as a host may on a thread of its own. */
+class HostThread
+{
+public:
+    explicit HostThread (TestHost& hostToRun) : host (hostToRun), thread ([this] (std::stop_token stop) { run (stop); })
+    {}
+
+    /** One at a time, because a restore sends the editor messages and locks the audio thread out. */
+    void restoreOnce() { restoreWanted.store (true, std::memory_order_relaxed); }
+
+private:
+    void run (const std::stop_token& stop)
+    {
+        for (auto earlierState = host.saveState(); ! stop.stop_requested();)
+        {
+            const auto state = host.saveState();
+
+            if (restoreWanted.exchange (false, std::memory_order_relaxed))
+            {
+                host.restoreState (earlierState);
+                host.processor.reset();
+                earlierState = state;
+            }
+        }
+    }
+
+    TestHost& host;
+    std::atomic<bool> restoreWanted { false };
+    std::jthread thread;
+};
 } // namespace
 
 TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
 {
     const auto presets = projectFile ("presets").findChildFiles (juce::File::findFiles, true);
     std::array<TestHost, 2> hosts;
+    hosts[0].processor.interfaceSize = hosts[1].processor.interfaceSize = 0.5f;
+
     std::array<std::optional<OpenEditor>, 2> editors;
     std::array<AudioThread, 2> audio { AudioThread (hosts[0].prepare (48000.0, 128)),
                                        AudioThread (hosts[1].prepare (96000.0, 64)) };
+    std::array<HostThread, 2> hostThreads { HostThread (hosts[0]), HostThread (hosts[1]) };
 
     for (size_t round = 0; round < 140; ++round)
     {
@@ -68,12 +102,13 @@ TEST (Stress, AudioRunsThroughRebuildsRestoresPresetsAndEditors)
         // Opening a window also paints both, which under a sanitizer is by far the slowest part.
         if (round % 25 < 2)
         {
-            host.processor.interfaceSize = 0.5f;
+            hostThreads[index].restoreOnce();
             ui.reset();
             ui.emplace (host);
         }
 
         audio[index].automate();
+        hostThreads[index].restoreOnce();
         const auto state = host.saveState();
         host.setOversampling (oversamplingCodes[round % oversamplingCodes.size()]);
         ASSERT_TRUE (host.processor.loadPreset (presets[(int) round % presets.size()]));

@@ -97,7 +97,7 @@ void VtxProcessorEditor::addOverlays()
 void VtxProcessorEditor::restoreSize()
 {
     // Read first, because setting the limits resizes the editor, and that overwrites it.
-    const auto scale = audioProcessor.interfaceSize;
+    const float scale = audioProcessor.interfaceSize;
 
     setResizable (true, true);
     setResizeLimits (defaultWidth / 2, defaultHeight / 2, defaultWidth * 2, defaultHeight * 2);
@@ -128,7 +128,7 @@ void VtxProcessorEditor::toggleTooltips()
 void VtxProcessorEditor::openSaveWindow()
 {
     aboutScreen.setVisible (false);
-    savePresetWindow.open (audioProcessor.lastPreset, audioProcessor.factoryContent);
+    savePresetWindow.open (audioProcessor.getLastPreset(), audioProcessor.factoryContent);
 }
 
 bool VtxProcessorEditor::writePreset (const juce::File& file)
@@ -147,7 +147,7 @@ void VtxProcessorEditor::timerCallback()
     commonControls.updateMeters();
 
     if (audioProcessor.presetDisplayNeedsUpdate.exchange (false))
-        presetControls.setLoadedPreset (audioProcessor.lastPreset, audioProcessor.factoryContent);
+        presetControls.setLoadedPreset (audioProcessor.getLastPreset(), audioProcessor.factoryContent);
 }
 
 void VtxProcessorEditor::paint (juce::Graphics& g)

@@ -10,7 +10,7 @@ PresetControls::PresetControls (VantrelEffectProcessor& processor, juce::StringR
           PresetList::scan (platform::factoryPresetFolder (productName), PresetList::Depth::categoriesAndSections))
 {
     userFolder.createDirectory();
-    setLoadedPreset (processor.lastPreset, processor.factoryContent);
+    setLoadedPreset (processor.getLastPreset(), processor.factoryContent);
 
     presetMenuButton.setTooltip ("PRESET MENU :  click to open the present menu to save and load presets.");
     presetMenuButton.onClick = [this]
