@@ -27,6 +27,12 @@ std::unique_ptr<juce::XmlElement> parse (const void* data, int sizeInBytes)
     return juce::parseXML (text);
 }
 
+/** JUCE would make the name from the target's, which may start with a tilde or be as long as a name can be. */
+juce::File temporaryFileBeside (const juce::File& target)
+{
+    return target.getSiblingFile ("." + juce::String::toHexString (juce::Random().nextInt64()) + ".tmp");
+}
+
 bool writeAndSync (const juce::String& text, const juce::File& newFile)
 {
     juce::FileOutputStream stream (newFile);
@@ -67,7 +73,7 @@ bool writeToFile (const juce::XmlElement& xml, const juce::File& file)
         return false;
 
     const auto text = xml.toString();
-    const juce::TemporaryFile temporary (file);
+    const juce::TemporaryFile temporary (file, temporaryFileBeside (file));
 
     // JUCE takes a short write to a full disk for a success, so the size is checked before the old file is replaced.
     return writeAndSync (text, temporary.getFile())

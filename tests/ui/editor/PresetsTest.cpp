@@ -239,6 +239,16 @@ TEST_F (Presets, OverwritingTakesASecondPressForTheSameFile)
 
     chooseFromMenu ("Save");
     ui->window.pressKey (juce::KeyPress::returnKey);
+    ui->find<juce::ComboBox>().setText ("Studio");
+    deliverMessages();
+    EXPECT_THAT (ui->labels(), Not (Contains (overwriteQuestion)));
+    EXPECT_EQ (ui->find<juce::Button> ("SAVE").getButtonText(), "SAVE");
+
+    ui->click ("CLOSE");
+    EXPECT_FALSE (isSaveWindowOpen());
+
+    chooseFromMenu ("Save");
+    ui->window.pressKey (juce::KeyPress::returnKey);
     ui->window.pressKey (juce::KeyPress::endKey);
     ui->window.type ("2");
     EXPECT_THAT (ui->labels(), Not (Contains (overwriteQuestion)));
@@ -254,10 +264,19 @@ TEST_F (Presets, OverwritingTakesASecondPressForTheSameFile)
 
 TEST_F (Presets, LegalNamesAreUsedAsTypedInsideTheUsersFolder)
 {
+    // Not even root can write there, so a file that strays into the working folder fails the save.
+    const auto workingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE (juce::File ("/proc").setAsCurrentWorkingDirectory());
+
+    // With its extension, this has the 255 bytes that a file name may have.
+    const auto longest = juce::String::repeatedString (juce::String::fromUTF8 ("\xe9\x9f\xb3"), 83) + "a";
     ui.emplace (host);
 
-    for (const auto& [category, name] :
-         { std::pair { "", "Warm.vtpr" }, { "~", "~root" }, { "..a", "..b" }, { "R&B, #1", "W\xc3\xa4rme" } })
+    for (const auto& [category, name] : { std::pair { "", "Warm.vtpr" },
+                                          { "~", "~root" },
+                                          { "..a", "..b" },
+                                          { "R&B, #1", "W\xc3\xa4rme" },
+                                          { "", longest.toRawUTF8() } })
     {
         saveAs (category, juce::String::fromUTF8 (name));
 
@@ -265,6 +284,9 @@ TEST_F (Presets, LegalNamesAreUsedAsTypedInsideTheUsersFolder)
         EXPECT_TRUE (juce::File (path).existsAsFile()) << path;
         EXPECT_EQ (shownName(), juce::String::fromUTF8 (name));
     }
+
+    EXPECT_EQ (userFolder.findChildFiles (juce::File::findFiles, true).size(), 5);
+    workingFolder.setAsCurrentWorkingDirectory();
 }
 
 TEST_F (Presets, ANameThatIsNoFileNameWritesNothingAndSaysWhy)
