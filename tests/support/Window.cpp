@@ -58,6 +58,12 @@ void Window::dragTo (juce::Point<int> position, int modifiers)
     send (position, juce::ModifierKeys::leftButtonModifier | modifiers);
 }
 
+void Window::holdKeys (int modifiers)
+{
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::leftButtonModifier | modifiers;
+    content.getPeer()->handleModifierKeysChange();
+}
+
 void Window::release()
 {
     send (mousePosition, 0);

@@ -25,6 +25,9 @@ public:
     void dragTo (juce::Point<int> position, int modifiers = 0);
     void release();
 
+    /** Presses or releases modifier keys while the button is down and the mouse is still. */
+    void holdKeys (int modifiers);
+
     void click (juce::Point<int> position, int button = juce::ModifierKeys::leftButtonModifier);
     void click (const juce::Component& target) { click (centreOf (target)); }
     void doubleClick (juce::Point<int> position);

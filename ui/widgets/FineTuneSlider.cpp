@@ -4,6 +4,12 @@ namespace
 {
 constexpr int coarsePixelsForFullRange = 250;
 constexpr int finePixelsForFullRange = 2000;
+
+/** With one of these keys held, JUCE moves a slider by the speed of the mouse instead of its distance. */
+bool isVelocityDrag (const juce::MouseEvent& event)
+{
+    return event.mods.testFlags (juce::ModifierKeys::ctrlAltCommandModifiers);
+}
 } // namespace
 
 FineTuneSlider::FineTuneSlider (SliderStyle style) : Slider (style, NoTextBox) {}
@@ -34,6 +40,7 @@ void FineTuneSlider::mouseExit (const juce::MouseEvent& event)
 void FineTuneSlider::mouseDown (const juce::MouseEvent& event)
 {
     setFineMode (event.mods.isShiftDown());
+    velocityDrag = isVelocityDrag (event);
     proportionAtMouseDown = valueToProportionOfLength (getValue());
     lastMousePosition = event.position;
     dragOffset = {};
@@ -43,11 +50,13 @@ void FineTuneSlider::mouseDown (const juce::MouseEvent& event)
 
 void FineTuneSlider::mouseDrag (const juce::MouseEvent& event)
 {
-    if (event.mods.isShiftDown() != fineMode)
-    {
-        setFineMode (! fineMode);
+    const auto wasFine = fineMode;
+    const auto wasVelocityDrag = std::exchange (velocityDrag, isVelocityDrag (event));
+    setFineMode (event.mods.isShiftDown());
+
+    // A velocity drag goes by the step from the last position, and would take a change of the offset for one.
+    if (! velocityDrag && (wasVelocityDrag || wasFine != fineMode))
         continueDragFromCurrentValue (event.mouseDownPosition);
-    }
 
     lastMousePosition = event.position;
     Slider::mouseDrag (event.withNewPosition (event.position + dragOffset));
@@ -67,8 +76,9 @@ void FineTuneSlider::setFineMode (bool shouldBeFine)
 
 void FineTuneSlider::continueDragFromCurrentValue (juce::Point<float> mouseDownPosition)
 {
-    // JUCE measures a drag from where it began, so a new sensitivity would rescale the whole distance. From here on it
-    // is shown the mouse where the mouse would have had to go, at that sensitivity, to reach the current value.
+    // JUCE measures a drag from where it began, so a new sensitivity would rescale the whole distance, and a velocity
+    // drag would be undone. From here on it is shown the mouse where the mouse would have had to go, at this
+    // sensitivity, to reach the current value.
     const auto travelled = valueToProportionOfLength (getValue()) - proportionAtMouseDown;
     const auto pixels = (float) (travelled * getMouseDragSensitivity());
 

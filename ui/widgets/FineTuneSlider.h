@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A slider that is eight times finer while Shift is held, and that shows its value in its caption while the mouse is
-    on it. Message thread only.
+    on it. No modifier key moves the value by itself. Message thread only.
 */
 class FineTuneSlider : public juce::Slider
 {
@@ -22,12 +22,15 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void valueChanged() override;
 
+    /** JUCE's own would move the mouse and the start of the drag as soon as a velocity drag's key is released. */
+    void modifierKeysChanged (const juce::ModifierKeys&) override {}
+
 private:
     void setFineMode (bool shouldBeFine);
     void continueDragFromCurrentValue (juce::Point<float> mouseDownPosition);
     void updateValueLabel();
 
-    bool fineMode = false;
+    bool fineMode = false, velocityDrag = false;
     double proportionAtMouseDown = 0.0;
     juce::Point<float> lastMousePosition, dragOffset;
 

@@ -177,6 +177,37 @@ TEST (FineTuneSlider, ShiftChangesOnlyTheRateWithinOneGesture)
     }
 }
 
+TEST (FineTuneSlider, NoModifierKeyMovesTheValueByItself)
+{
+    constexpr int ctrl = juce::ModifierKeys::ctrlModifier, alt = juce::ModifierKeys::altModifier;
+    constexpr std::array keys { 0, shift, ctrl, ctrl | shift, alt };
+
+    FineTuneSlider slider (juce::Slider::RotaryHorizontalDrag);
+    slider.setRange (0.0, 100.0, 0.01);
+    slider.setSize (100, 100);
+    Window window (slider);
+
+    for (const auto first : keys)
+    {
+        for (const auto second : keys)
+        {
+            slider.setValue (20.0);
+            window.press ({ 50, 50 });
+            window.dragTo ({ 100, 50 });
+            window.holdKeys (first);
+            window.dragTo ({ 130, 50 }, first);
+            const auto before = slider.getValue();
+            EXPECT_GT (before, 40.5) << first;
+
+            // This slider takes no notice of a move upwards.
+            window.holdKeys (second);
+            window.dragTo ({ 130, 49 }, second);
+            EXPECT_EQ (slider.getValue(), before) << first << " to " << second;
+            window.release();
+        }
+    }
+}
+
 TEST (FineTuneSlider, ShowsItsValueInItsCaptionWhileTheMouseIsOnIt)
 {
     juce::Label caption ({}, "CLIPPING");
