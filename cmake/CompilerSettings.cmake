@@ -14,9 +14,15 @@ if(AMBRELL_CCACHE)
 endif()
 
 if(MSVC)
-    set(ambrell_warning_flags /W4 /WX)
+    set(ambrell_warning_flags /W4)
+    set(warnings_as_errors_flag /WX)
 else()
-    set(ambrell_warning_flags -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror)
+    set(ambrell_warning_flags -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+    set(warnings_as_errors_flag -Werror)
+endif()
+
+if(AMBRELL_WARNINGS_AS_ERRORS)
+    list(APPEND ambrell_warning_flags ${warnings_as_errors_flag})
 endif()
 
 add_library(ambrell_warnings INTERFACE)

@@ -1,5 +1,12 @@
 # JUCE's module targets compile their sources into every target that links them. This library compiles them once
-# for the whole project.
+# for the whole project. With JUCE 7.0.12, though not with 7.0.5, juce_add_plugin compiles eight of the modules again,
+# which costs only time.
+
+# JUCE builds juceaide in a child CMake that is not given our deployment target, and JUCE 7 does not compile for
+# macOS 15 or later.
+if(APPLE)
+    set(ENV{MACOSX_DEPLOYMENT_TARGET} "${CMAKE_OSX_DEPLOYMENT_TARGET}")
+endif()
 
 if(AMBRELL_JUCE_SOURCE_DIR)
     add_subdirectory("${AMBRELL_JUCE_SOURCE_DIR}" juce EXCLUDE_FROM_ALL)

@@ -17,5 +17,5 @@ public:
 private:
     bool tryRepeatedly (int attempts, int pausesPerAttempt) noexcept;
 
-    std::atomic_flag flag = ATOMIC_FLAG_INIT;
+    std::atomic_flag flag;
 };
