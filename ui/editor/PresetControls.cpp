@@ -5,10 +5,10 @@
 
 PresetControls::PresetControls (VantrelEffectProcessor& processor, juce::StringRef productName)
     : audioProcessor (processor),
-      userFolder (platform::userPresetFolder (productName)),
-      factoryPresets (
-          PresetList::scan (platform::factoryPresetFolder (productName), PresetList::Depth::categoriesAndSections))
+      factoryFolder (platform::factoryPresetFolder (productName)),
+      userFolder (platform::userPresetFolder (productName))
 {
+    populateFactoryPresets();
     userFolder.createDirectory();
     setLoadedPreset (processor.getLastPreset(), processor.factoryContent);
 
@@ -41,10 +41,18 @@ void PresetControls::addArrow (PathButton& arrow, const juce::Path& shape, int d
 
 void PresetControls::setLoadedPreset (const juce::File& file, bool isFactory)
 {
+    currentPresetFile = file;
+    isFactoryPreset = isFactory;
+
     if (! isFactory)
         populateUserPresets();
 
-    showPreset (file, isFactory);
+    updatePresetName();
+}
+
+void PresetControls::populateFactoryPresets()
+{
+    factoryPresets = PresetList::scan (factoryFolder, PresetList::Depth::categoriesAndSections);
 }
 
 void PresetControls::populateUserPresets()
@@ -52,11 +60,9 @@ void PresetControls::populateUserPresets()
     userPresets = PresetList::scan (userFolder, PresetList::Depth::categories);
 }
 
-void PresetControls::showPreset (const juce::File& file, bool isFactory)
+void PresetControls::updatePresetName()
 {
-    currentPresetFile = file;
-    isFactoryPreset = isFactory;
-    presetNameLabel.setText (file.getFileNameWithoutExtension(), juce::dontSendNotification);
+    presetNameLabel.setText (currentPresetFile.getFileNameWithoutExtension(), juce::dontSendNotification);
 }
 
 bool PresetControls::loadPresetFile (const juce::File& file, bool isFactory)
@@ -64,8 +70,15 @@ bool PresetControls::loadPresetFile (const juce::File& file, bool isFactory)
     if (! audioProcessor.loadPreset (file))
         return false;
 
-    showPreset (file, isFactory);
+    currentPresetFile = file;
+    isFactoryPreset = isFactory;
+    updatePresetName();
     return true;
+}
+
+bool PresetControls::loadPresetByIndex (int index, bool isFactory)
+{
+    return loadPresetFile (presetsOfKind (isFactory).presets[(size_t) index].file, isFactory);
 }
 
 void PresetControls::step (int direction)
@@ -79,7 +92,7 @@ void PresetControls::step (int direction)
     {
         index = juce::negativeAwareModulo (index + direction, list.size());
 
-        if (loadPresetFile (list.presets[(size_t) index].file, isFactoryPreset))
+        if (loadPresetByIndex (index, isFactoryPreset))
             return;
     }
 }

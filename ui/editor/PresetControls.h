@@ -29,9 +29,14 @@ private:
     int loadedIndex() const { return presetsOfKind (isFactoryPreset).indexOf (currentPresetFile); }
 
     void addArrow (PathButton& arrow, const juce::Path& shape, int direction, const juce::String& tooltip);
+    void populateFactoryPresets();
     void populateUserPresets();
-    void showPreset (const juce::File& file, bool isFactory);
+    void updatePresetName();
+
+    /** Both return false, having changed nothing, if the processor refuses the file. */
     bool loadPresetFile (const juce::File& file, bool isFactory);
+    bool loadPresetByIndex (int index, bool isFactory);
+
     void step (int direction);
 
     juce::PopupMenu createMenu();
@@ -42,9 +47,8 @@ private:
 
     VantrelEffectProcessor& audioProcessor;
 
-    const juce::File userFolder;
-    const PresetList factoryPresets;
-    PresetList userPresets;
+    const juce::File factoryFolder, userFolder;
+    PresetList factoryPresets, userPresets;
 
     juce::File currentPresetFile;
     bool isFactoryPreset = true;
