@@ -288,10 +288,17 @@ void VantrelEffectProcessor::serveRequests()
         restartLoudnessMeasurement();
 }
 
+bool VantrelEffectProcessor::isSwitchedOn() const noexcept
+{
+    return parameterValue (FrameworkParameters::mainOn) > 0.5f;
+}
+
 void VantrelEffectProcessor::updateMainParameters()
 {
+    if (const auto switchedOn = isSwitchedOn(); std::exchange (effectOn, switchedOn) != switchedOn)
+        restartLoudnessMeasurement();
+
     // Switched off, the effect still runs its dry path, so that the timing and the phase stay as they are.
-    const auto effectOn = parameterValue (FrameworkParameters::mainOn) > 0.5f;
     const auto gainOf = [&] (const char* id)
     { return effectOn ? juce::Decibels::decibelsToGain (parameterValue (id)) : 1.0f; };
 
@@ -385,7 +392,8 @@ void VantrelEffectProcessor::publishLoudnessDifference()
 {
     const auto bothMeasured = inputLoudnessMeter.hasCompletedWindow() && outputLoudnessMeter.hasCompletedWindow();
 
-    if (bothMeasured && inputLoudnessMeter.loudness > 0.0f)
+    // Switched off, the output is the input, whatever the chain that the meters listen to makes of it.
+    if (effectOn && bothMeasured && inputLoudnessMeter.loudness > 0.0f)
         loudnessDifference =
             juce::Decibels::gainToDecibels (outputLoudnessMeter.loudness / inputLoudnessMeter.loudness);
 }

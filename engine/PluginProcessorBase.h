@@ -84,6 +84,9 @@ public:
     /** What linear phase adds to an oversampling code. */
     static constexpr int linearPhaseCodeOffset = 4;
 
+    /** What the On/Off parameter says now, whether or not a block has applied it. Any thread. */
+    bool isSwitchedOn() const noexcept;
+
     juce::AudioProcessorValueTreeState valueTreeState;
     juce::PropertiesFile settingsFile;
 
@@ -95,7 +98,8 @@ public:
     std::atomic<float> inputPeakLeft { 0.0f }, inputPeakRight { 0.0f };
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
 
-    /** Output minus input loudness in decibels; 0 until both have been measured since the last restart. */
+    /** Output minus input loudness in decibels; 0 while the effect is off, and until both have been measured since the
+     * last restart. */
     std::atomic<float> loudnessDifference { 0.0f };
 
     /** Raised by the editor, consumed by the audio thread. */
@@ -191,6 +195,7 @@ private:
     juce::dsp::Oversampling<float> oversampler { numWorkChannels };
 
     juce::AudioBuffer<float> workBuffer, dryBuffer;
+    bool effectOn = true;
     Ramp inputGain { 1.0 }, outputGain { 1.0 };
     LoudnessMeter inputLoudnessMeter, outputLoudnessMeter;
 

@@ -7,14 +7,15 @@
 /** A processor's editor in a window, opened the way a host opens it. Its timer ticks only when the test says so. */
 struct OpenEditor
 {
-    static VtxProcessorEditor& withTimerStopped (juce::AudioProcessorEditor& created)
+    static VtxProcessorEditor& withTimerStopped (VtxProcessorEditor& editor)
     {
-        auto& editor = dynamic_cast<VtxProcessorEditor&> (created);
         editor.stopTimer();
         return editor;
     }
 
-    explicit OpenEditor (TestHost& host) : owned (host.processor.createEditorIfNeeded()) {}
+    explicit OpenEditor (TestHost& host)
+        : owned (dynamic_cast<VtxProcessorEditor*> (host.processor.createEditorIfNeeded()))
+    {}
     ~OpenEditor() { editor.processor.editorBeingDeleted (&editor); }
 
     template <typename Type = juce::Component>
@@ -38,7 +39,8 @@ struct OpenEditor
         return texts;
     }
 
-    std::unique_ptr<juce::AudioProcessorEditor> owned;
+    std::unique_ptr<VtxProcessorEditor> owned;
+    const int ownTimerIntervalMs = owned->getTimerInterval();
     VtxProcessorEditor& editor = withTimerStopped (*owned);
     Window window { editor };
 };

@@ -15,6 +15,7 @@ CommonControls::CommonControls (VantrelEffectProcessor& processor)
       mixAttachment (*processor.valueTreeState.getParameter (FrameworkParameters::mix), mixSlider)
 {
     addCaption (*this, inputLabel, "INPUT");
+    addCaption (*this, mixLabel, "MIX");
 
     matchButton.setButtonText (outputCaption);
     matchButton.onClick = [this] { matchLoudness(); };
@@ -49,8 +50,9 @@ void CommonControls::updateMeters()
     inputMeter.setLevels (audioProcessor.inputPeakLeft, audioProcessor.inputPeakRight);
     outputMeter.setLevels (audioProcessor.outputPeakLeft, audioProcessor.outputPeakRight);
 
-    // A host that has stopped processing leaves the reset waiting, and the difference that was just matched with it.
-    const auto difference = audioProcessor.loudnessResetRequested ? 0.0f : audioProcessor.loudnessDifference.load();
+    // A host that has stopped processing leaves the last difference standing after a match, or after switching off.
+    const auto isCurrent = audioProcessor.isSwitchedOn() && ! audioProcessor.loudnessResetRequested;
+    const auto difference = isCurrent ? audioProcessor.loudnessDifference.load() : 0.0f;
     matchOffset = -difference;
     loudnessDisplay.setValue (difference);
 }
@@ -72,6 +74,8 @@ void CommonControls::resized()
     inputMeter.setBounds (inputSlider.getBounds());
 
     mixSlider.setBounds (getWidth() / 2 - px (32) / 2, 0, px (32), px (32));
+    px.setFont (mixLabel, 14.0f);
+    mixLabel.setBounds (px (230, 36, 40, 15));
 
     outputSlider.setBounds (px (331, 17, 107, 15));
     outputMeter.setBounds (outputSlider.getBounds());

@@ -4,6 +4,7 @@
 #include "ui/widgets/FineTuneSlider.h"
 #include "ui/widgets/LevelMeter.h"
 #include "ui/widgets/LoudnessDisplay.h"
+#include "ui/widgets/SliderAttachment.h"
 
 /** The bottom panel, which every product of the family has: input, mix, output and MATCH. Message thread only. */
 class CommonControls final : public juce::Component
@@ -23,7 +24,7 @@ private:
 
     VantrelEffectProcessor& audioProcessor;
 
-    juce::Label inputLabel;
+    juce::Label inputLabel, mixLabel;
     FineTuneSlider inputSlider { juce::Slider::RotaryHorizontalDrag },
         outputSlider { juce::Slider::RotaryHorizontalDrag };
     FineTuneSlider mixSlider { juce::Slider::RotaryVerticalDrag };
@@ -36,7 +37,7 @@ private:
     /** The decibels that MATCH adds to the output gain. */
     float matchOffset = 0.0f;
 
-    juce::SliderParameterAttachment inputAttachment, outputAttachment, mixAttachment;
+    SliderAttachment inputAttachment, outputAttachment, mixAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CommonControls)
 };

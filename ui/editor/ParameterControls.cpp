@@ -111,8 +111,7 @@ void ParameterControls::addKnobs()
         knobs[i].attachLabel (&knobCaptions[i]);
         knobs[i].setTextValueSuffix ("%");
         knobs[i].setTooltip (knobTable[i].tooltip);
-        knobAttachments[i] =
-            std::make_unique<juce::SliderParameterAttachment> (parameter (knobTable[i].parameterId), knobs[i]);
+        knobAttachments[i] = std::make_unique<SliderAttachment> (parameter (knobTable[i].parameterId), knobs[i]);
         addAndMakeVisible (knobs[i]);
     }
 }
@@ -126,8 +125,7 @@ void ParameterControls::addClippingControls()
     clippingSlider.setTextValueSuffix ("dB");
     clippingSlider.setTooltip ("CLIPPING :  Sets the clipping threshold that is applied before the signal is processed "
                                "by the dynamics effects.");
-    clippingAttachment =
-        std::make_unique<juce::SliderParameterAttachment> (parameter (Parameters::clip), clippingSlider);
+    clippingAttachment = std::make_unique<SliderAttachment> (parameter (Parameters::clip), clippingSlider);
     addAndMakeVisible (clippingSlider);
 }
 

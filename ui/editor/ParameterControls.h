@@ -4,6 +4,7 @@
 #include "ui/widgets/BentoMenu.h"
 #include "ui/widgets/ClippingLevelMeter.h"
 #include "ui/widgets/ClippingSlider.h"
+#include "ui/widgets/SliderAttachment.h"
 
 #include <array>
 
@@ -45,8 +46,8 @@ private:
 
     std::unique_ptr<juce::ButtonParameterAttachment> dirtyAttachment;
     std::unique_ptr<BentoMenuAttachment> modeAttachment;
-    std::array<std::unique_ptr<juce::SliderParameterAttachment>, numKnobs> knobAttachments;
-    std::unique_ptr<juce::SliderParameterAttachment> clippingAttachment;
+    std::array<std::unique_ptr<SliderAttachment>, numKnobs> knobAttachments;
+    std::unique_ptr<SliderAttachment> clippingAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterControls)
 };

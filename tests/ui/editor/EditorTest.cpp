@@ -30,6 +30,17 @@ struct Editor : testing::Test
     TestHost host;
     OpenEditor ui { host };
 };
+
+/** Stands in for a component's cached image, which JUCE tells of every repaint. */
+struct RepaintWatch final : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    void releaseResources() override {}
+    bool invalidateAll() override { return repainted = true; }
+    bool invalidate (const Area&) override { return invalidateAll(); }
+
+    bool repainted = false;
+};
 } // namespace
 
 TEST_F (Editor, LaysOutItsControlsAtTheReferenceSize)
@@ -73,9 +84,31 @@ TEST_F (Editor, ScalesAsOneAndSurvivesAnySize)
         EXPECT_EQ (ui.find<ParameterControls>().getHeight(), middle) << width;
         EXPECT_EQ (ui.find<CommonControls>().getHeight(), bottom) << width;
 
+        // A caption is 17 pixels high at the reference size, and 14 in the bottom panel.
+        for (const auto& [tooltip, fontHeight] : { std::pair { "SAVE", 17.0f }, { "MATCH", 14.0f } })
+        {
+            auto& button = ui.find<juce::TextButton> (tooltip);
+            EXPECT_NEAR (button.getLookAndFeel().getTextButtonFont (button, 100).getHeight(),
+                         fontHeight * (float) width / 500.0f, 0.11f)
+                << tooltip << " at " << width;
+        }
+
         for (auto* component : findAll<juce::Component> (ui.editor))
             paintOf (*component);
     }
+}
+
+TEST_F (Editor, TheMixCaptionIsSharpAtDoubleSize)
+{
+    ui.editor.setSize (1000, 1370);
+    const auto letteringIn = [] (juce::Component& component) {
+        return inkBounds (component.createComponentSnapshot ({ 470, 1342, 60, 28 }), juce::Colour (0xff3c404c));
+    };
+
+    EXPECT_NEAR (letteringIn (ui.editor).getCentreX(), 30, 1);
+    EXPECT_NEAR (letteringIn (ui.editor).getBottom(), 21, 1);
+    EXPECT_NEAR (letteringIn (ui.editor).getHeight(), 16, 1);
+    EXPECT_TRUE (letteringIn (ui.find<juce::ImageComponent>()).isEmpty()) << "the bitmap would blur it";
 }
 
 TEST_F (Editor, TheLogoGrowsWithAWindowThatIsDraggedSlowly)
@@ -132,6 +165,33 @@ TEST_F (Editor, EverySliderIsBoundToItsParameterBothWays)
     }
 }
 
+TEST_F (Editor, ACaptionShowsItsSlidersValueUnderTheMouse)
+{
+    host.set ({ { "emph", -11.0f }, { "width", 22.0f }, { "tone", 33.0f }, { "mainIn", -4.5f }, { "mainOut", 5.5f } });
+
+    const auto captions = [&]
+    {
+        auto texts = ui.labels();
+        texts.push_back (ui.find<juce::Button> ("MATCH").getButtonText());
+        return texts;
+    };
+
+    for (const auto& [tooltip, caption, value] : { std::tuple { "EMPHASIS", "EMPHASIS", "-11.0%" },
+                                                   { "WIDTH", "WIDTH", "22.0%" },
+                                                   { "CLARITY", "CLARITY", "33.0%" },
+                                                   { "CLIPPING", "CLIPPING", "-6.0dB" },
+                                                   { "INPUT GAIN", "INPUT", "-4.5dB" },
+                                                   { "OUTPUT GAIN", "OUTPUT", "5.5dB" } })
+    {
+        ui.window.hover ({ 250, 5 });
+        auto expected = captions();
+        *std::find (expected.rbegin(), expected.rend(), caption) = value;
+
+        ui.window.hover (ui.window.centreOf (ui.find (tooltip)));
+        EXPECT_EQ (captions(), expected) << tooltip;
+    }
+}
+
 TEST_F (Editor, EveryButtonIsBoundToItsParameterBothWays)
 {
     for (const auto& [tooltip, id, value] : { std::tuple { "MASTER ON/OFF", "mainOn", 1.0f },
@@ -168,6 +228,46 @@ TEST_F (Editor, ThePadTakesClicksThroughTheDisplaysAndItsLabelsShowWhatIsApplied
     host.prepare().render (music (0.01));
     ui.tick();
     EXPECT_THAT (ui.labels(), testing::IsSupersetOf<juce::String> ({ "comp", "100.0", "boost", "50.0" }));
+
+    auto& display = ui.find<XYValueDisplay>();
+    const auto dot = inkBounds (paintOf (display), juce::Colour (0xff7dd3e2));
+    EXPECT_LE (dot.getCentre().getDistanceFrom ({ 349, 178 }), 1) << dot.toString();
+}
+
+TEST_F (Editor, EachRulerIsLabelledForItsOwnMeters)
+{
+    const auto rulers = findAll<DecibelRuler> (ui.editor);
+
+    // The fourth and the fifth label are -6 and -9 for the reduction, and a digit longer for the output: -10 and -14.
+    for (const auto y : { 73, 95 })
+    {
+        const auto labelWidth = [&] (size_t index) {
+            return inkBounds (paintOf (*rulers.at (index)).getClippedImage ({ 6, y - 5, 16, 10 })).getWidth();
+        };
+
+        EXPECT_GT (labelWidth (0), 3);
+        EXPECT_GT (labelWidth (1), labelWidth (0) + 2);
+    }
+}
+
+TEST_F (Editor, ATickRepaintsEveryMeter)
+{
+    std::vector<juce::Component*> displays { &ui.find<ClippingLevelMeter>(), &ui.find<LoudnessDisplay>(),
+                                             &ui.find<StereoScope>(), &ui.find<XYValueDisplay>() };
+    std::ranges::copy (findAll<LargeLevelMeter> (ui.editor), std::back_inserter (displays));
+    std::ranges::copy (findAll<LevelMeter> (ui.editor), std::back_inserter (displays));
+
+    for (auto* display : displays)
+    {
+        auto watch = std::make_unique<RepaintWatch>();
+        auto& repainted = watch->repainted;
+        display->setCachedComponentImage (watch.release());
+
+        repainted = false;
+        host.processor.loudnessDifference = host.processor.loudnessDifference + 0.5f;
+        ui.tick();
+        EXPECT_TRUE (repainted) << boundsOf (*display).toString();
+    }
 }
 
 TEST_F (Editor, EachTallMeterShowsItsOwnValue)
@@ -203,14 +303,13 @@ TEST_F (Editor, TheTimerFeedsTheScopeAndTheSmallMeters)
     host.set ({ { "mainOut", -96.0f } });
     host.prepare().render (sine (1000.0, 1.0f, 0.008));
 
-    ui.editor.startTimer (20);
-
-    while (host.processor.scopeFifoLeft.getNumReady() > 0)
-        deliverMessages();
+    EXPECT_EQ (ui.ownTimerIntervalMs, 20);
+    ui.tick();
 
     const auto barWidth = [&] (size_t index)
     { return inkBounds (paintOf (*findAll<LevelMeter> (ui.editor).at (index)), juce::Colour (0xff94a1ad)).getWidth(); };
 
+    EXPECT_EQ (host.processor.scopeFifoLeft.getNumReady(), 0);
     EXPECT_EQ (host.processor.scopeFifoRight.getNumReady(), 0);
     EXPECT_FALSE (inkBounds (paintOf (ui.find<StereoScope>())).isEmpty());
     EXPECT_FALSE (inkBounds (paintOf (ui.find<ClippingLevelMeter>()), juce::Colour (0xffee4266)).isEmpty());
@@ -236,6 +335,35 @@ TEST_F (Editor, MatchEvensOutTheLoudnessInOneGestureAndOnlyOnce)
     ui.click ("MATCH");
 
     EXPECT_NEAR (rmsDecibels (secondHalf (host.render (input))), rmsDecibels (input), 0.1);
+}
+
+TEST_F (Editor, MatchMovesNothingWhileTheEffectIsOffAndMeasuresAfreshOnceItIsOn)
+{
+    const auto input = sine (1000.0, 0.1f, 3.2, 16000.0);
+    GestureLog log (host.parameter ("mainOut"));
+
+    const auto clickMovesOutput = [&]
+    {
+        ui.tick();
+        ui.click ("MATCH");
+        return log.take() != "()";
+    };
+
+    host.prepare (16000.0).render (input);
+    host.set ({ { "mainOn", 0.0f } });
+    EXPECT_FALSE (clickMovesOutput()) << "before the next block";
+
+    host.render (input);
+    EXPECT_EQ (host.processor.loudnessDifference, 0.0f);
+    EXPECT_FALSE (clickMovesOutput());
+
+    host.render (input);
+    host.set ({ { "mainOn", 1.0f } });
+    host.render (secondHalf (input));
+    EXPECT_EQ (host.processor.loudnessDifference, 0.0f);
+
+    host.render (secondHalf (input));
+    EXPECT_TRUE (clickMovesOutput());
 }
 
 TEST_F (Editor, ARightClickOnTheRmsMetersChoosesTheLoudnessWindow)
@@ -350,6 +478,32 @@ TEST (EditorLifetime, TheSharedLookLastsUntilTheLastEditorCloses)
 
     secondUi.reset();
     EXPECT_FALSE (lookIsOurs());
+}
+
+TEST (EditorLifetime, ClosingInMidDragEndsTheGesture)
+{
+    for (const auto& [id, position] : std::map<juce::String, juce::Point<int>> { { "emph", { 99, 500 } },
+                                                                                 { "width", { 249, 500 } },
+                                                                                 { "tone", { 399, 500 } },
+                                                                                 { "clip", { 400, 594 } },
+                                                                                 { "mainIn", { 100, 658 } },
+                                                                                 { "mix", { 250, 650 } },
+                                                                                 { "mainOut", { 380, 658 } },
+                                                                                 { "comp", { 200, 200 } },
+                                                                                 { "boost", { 200, 200 } } })
+    {
+        TestHost host ({ { "mix", 50.0f } });
+        GestureLog log (host.parameter (id)), untouched (host.parameter (id == "mix" ? "tone" : "mix"));
+        std::optional<OpenEditor> ui (host);
+
+        ui->window.press (position);
+        ui->window.dragTo (position.translated (10, -10));
+        deliverMessages();
+        ui.reset();
+
+        EXPECT_THAT (log.take(), testing::MatchesRegex (R"((\(v+\))+)")) << id;
+        EXPECT_EQ (untouched.take(), "") << id;
+    }
 }
 
 TEST (EditorLifetime, ClosingTakesAnOpenMenuAndAPendingActionWithIt)

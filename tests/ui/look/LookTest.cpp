@@ -56,6 +56,69 @@ TEST (Look, AKnobsArcGrowsFromTheTopOnlyWhenItsRangeIsBipolar)
     EXPECT_TRUE (arc (0.0, 100.0, false).isEmpty());
 }
 
+TEST (Look, AKnobsPointerTurnsWithItsValue)
+{
+    VantrelLookAndFeel look;
+    look.scale = 2.0f;
+    const auto pointer = [&] (double value)
+    {
+        return inkBounds (paintSlider (look, juce::Slider::RotaryVerticalDrag, { 100, 100 }, 0.0, value),
+                          juce::Colour (0xff94a1ad));
+    };
+
+    EXPECT_EQ (pointer (50.0).getCentre(), juce::Point (50, 28));
+    EXPECT_TRUE (Area (50, 50, 30, 30).contains (pointer (100.0).getCentre()));
+}
+
+TEST (Look, MenuRowsTooltipsAndButtonsShowTheirText)
+{
+    VantrelLookAndFeel look;
+    CommonControlLookAndFeel commonLook;
+
+    using Draw = std::function<void (juce::Graphics&, const juce::String&)>;
+    const Area area (120, 30);
+
+    const auto buttonIn = [&] (juce::LookAndFeel& buttonLook) -> Draw
+    {
+        return [&] (juce::Graphics& g, const juce::String& text)
+        {
+            juce::TextButton button (text);
+            button.setLookAndFeel (&buttonLook);
+            button.setBounds (area);
+            button.paintEntireComponent (g, true);
+        };
+    };
+
+    const std::map<juce::String, Draw> drawings {
+        { "menu row", [&] (juce::Graphics& g, const juce::String& text)
+          { look.drawPopupMenuItem (g, area, false, true, false, false, false, text, {}, nullptr, nullptr); } },
+        { "tooltip", [&] (juce::Graphics& g, const juce::String& text)
+          { look.drawTooltip (g, text, area.getWidth(), area.getHeight()); } },
+        { "button", buttonIn (look) },
+        { "bottom panel's button", buttonIn (commonLook) }
+    };
+
+    for (const auto& drawing : drawings)
+    {
+        const auto imageWith = [&] (const juce::String& text)
+        {
+            juce::Image image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+            juce::Graphics g (image);
+            drawing.second (g, text);
+            return image;
+        };
+
+        const auto blank = imageWith (" "), lettered = imageWith ("SAVE");
+        auto numLetterPixels = 0;
+
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
+                numLetterPixels += blank.getPixelAt (x, y) != lettered.getPixelAt (x, y) ? 1 : 0;
+
+        EXPECT_GT (numLetterPixels, 80) << drawing.first;
+    }
+}
+
 TEST (Look, APillFillsFromItsStartOrItsCentreUpToTheThumb)
 {
     VantrelLookAndFeel look;
