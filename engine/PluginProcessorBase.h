@@ -57,8 +57,9 @@ public:
     /** What a preset holds: the host state without the oversampling choice and the interface size. */
     std::unique_ptr<juce::XmlElement> getStateAsXml();
 
-    /** Returns false, having changed nothing, unless the document is one of this product's. A host state has no file.
-     */
+    /** Returns false, having changed nothing, unless the document is one of this product's. A preset comes with its
+        file, which becomes the last preset; a host state comes without.
+    */
     bool replaceStateWithXml (const juce::XmlElement& xml, const std::optional<juce::File>& fromPresetFile);
 
     /** Returns false, having changed nothing, unless the file is one of this product's presets. */
@@ -99,7 +100,8 @@ public:
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
 
     /** Output minus input loudness in decibels; 0 while the effect is off, and until both have been measured since the
-     * last restart. */
+        last restart.
+    */
     std::atomic<float> loudnessDifference { 0.0f };
 
     /** Raised by the editor, consumed by the audio thread. */

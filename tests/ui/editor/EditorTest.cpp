@@ -185,7 +185,11 @@ TEST_F (Editor, ACaptionShowsItsSlidersValueUnderTheMouse)
     {
         ui.window.hover ({ 250, 5 });
         auto expected = captions();
-        *std::find (expected.rbegin(), expected.rend(), caption) = value;
+
+        // From the back, because the top panel has an OUTPUT too.
+        const auto place = std::find (expected.rbegin(), expected.rend(), caption);
+        ASSERT_NE (place, expected.rend()) << caption;
+        *place = value;
 
         ui.window.hover (ui.window.centreOf (ui.find (tooltip)));
         EXPECT_EQ (captions(), expected) << tooltip;
