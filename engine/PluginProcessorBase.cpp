@@ -382,8 +382,10 @@ void VantrelEffectProcessor::applyOutputStage (const Block& oversampled)
 
 void VantrelEffectProcessor::handOverFromBypass (const Block& delayedInput, const Block& block)
 {
-    const auto numSamples = std::min (handoverSamplesLeft, block.getNumSamples());
+    if (handoverSamplesLeft == 0)
+        return;
 
+    const auto numSamples = std::min (handoverSamplesLeft, block.getNumSamples());
     readInput (delayedInput.getSubBlock (0, numSamples), block);
     handoverSamplesLeft -= numSamples;
 }
