@@ -23,12 +23,18 @@ public:
         logDomain
     };
 
+    using Envelope = std::array<double, 2>;
+
     BruxenCompressor();
 
     void prepare (const juce::dsp::ProcessSpec& spec);
 
     /** Clears the detector and ends every ramp at its target. The settings stay. */
     void reset() noexcept;
+
+    /** For carrying the detected level across a reset(). It means something only to the type that it was read under. */
+    Envelope getEnvelope() const noexcept { return envelope; }
+    void setEnvelope (const Envelope& newEnvelope) noexcept { envelope = newEnvelope; }
 
     void setType (Type newType) noexcept;
     void setThreshold (float decibels) noexcept;
@@ -78,7 +84,8 @@ private:
 
     // At high rates these move by less per sample than a float can resolve.
     double emphasisCoefficient = 0.0;
-    std::array<double, 2> emphasisState {}, envelope {};
+    std::array<double, 2> emphasisState {};
+    Envelope envelope {};
 
     juce::AudioBuffer<float> controlBuffer;
 };

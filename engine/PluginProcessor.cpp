@@ -127,9 +127,15 @@ void VtxAudioProcessor::prepareProcessors (const juce::dsp::ProcessSpec& spec)
     finalLoudnessMeter.prepare (baseSpec);
 }
 
-void VtxAudioProcessor::resetProcessors()
+void VtxAudioProcessor::resetProcessors (Envelopes envelopes)
 {
+    const auto envelope = compressor.getEnvelope();
     forEachStage ([] (auto& stage) { stage.reset(); });
+
+    // With an empty envelope the make-up gain meets no reduction, and the effect starts out too loud.
+    if (envelopes == Envelopes::keep)
+        compressor.setEnvelope (envelope);
+
     gainReductionDelay.reset();
     finalLoudnessMeter.reset();
 

@@ -64,7 +64,7 @@ private:
 
     void prepareProcessors (const juce::dsp::ProcessSpec& spec) override;
     void updateProcessors() override;
-    void resetProcessors() override;
+    void resetProcessors (Envelopes envelopes) override;
     void processAudioBlock (const Block& block) override;
     void postProcessOutput (const Block& block) override;
 

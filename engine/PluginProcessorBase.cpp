@@ -106,7 +106,7 @@ void VantrelEffectProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
 
         bypassDelay.prepare (baseSpec, totalLatencySamples + bypassHeadroomSamples);
         resetRequested = false;
-        interruption = Interruption::none;
+        interruption = {};
     }
 
     reportLatency();
@@ -143,7 +143,7 @@ void VantrelEffectProcessor::rebuild()
 
     prepareProcessors (oversampledSpec);
     prepareOutputStage();
-    clearChain();
+    clearChain (Envelopes::clear);
 
     totalLatencySamples = chainLatencySamples / factor + juce::roundToInt (oversampler.getLatencyInSamples());
 }
@@ -185,7 +185,7 @@ void VantrelEffectProcessor::prepareOutputStage()
     outputLoudnessMeter.prepare (oversampledSpec);
 }
 
-void VantrelEffectProcessor::clearChain()
+void VantrelEffectProcessor::clearChain (Envelopes envelopes)
 {
     // Clearing ends every ramp at its target, so with the parameters applied first, the very first sample is right.
     updateMainParameters();
@@ -193,7 +193,7 @@ void VantrelEffectProcessor::clearChain()
 
     finishRamp (inputGain);
     oversampler.reset();
-    resetProcessors();
+    resetProcessors (envelopes);
     finishRamp (outputGain);
 
     for (auto& allpass : dryAllpasses)
@@ -240,7 +240,7 @@ void VantrelEffectProcessor::processBlockBypassed (juce::AudioBuffer<float>& buf
     delayByLatency (Block (buffer));
 
     if (buffer.getNumSamples() > 0)
-        interruption = Interruption::bypass;
+        interruption.wasBypassed = true;
 }
 
 void VantrelEffectProcessor::delayByLatency (const Block& hostBlock)
@@ -255,18 +255,18 @@ void VantrelEffectProcessor::serveResetRequest()
     if (resetRequested.exchange (false))
     {
         bypassDelay.reset();
-        interruption = Interruption::reset;
+        interruption = { .wasReset = true, .wasBypassed = false };
     }
 }
 
 void VantrelEffectProcessor::resumeAfterInterruption()
 {
-    if (interruption == Interruption::none)
-        return;
+    const auto [wasReset, wasBypassed] = std::exchange (interruption, {});
 
-    clearChain();
+    if (wasReset || wasBypassed)
+        clearChain (wasReset ? Envelopes::clear : Envelopes::keep);
 
-    if (std::exchange (interruption, Interruption::none) == Interruption::bypass)
+    if (wasBypassed)
         handoverSamplesLeft = (size_t) totalLatencySamples;
 }
 

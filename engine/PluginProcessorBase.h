@@ -113,6 +113,13 @@ public:
 protected:
     using Block = juce::dsp::AudioBlock<float>;
 
+    /** What clearing the chain does to the levels that steer its compression. They hold no audio, so they may stay. */
+    enum class Envelopes
+    {
+        clear,
+        keep
+    };
+
     static constexpr juce::uint32 numWorkChannels = 2;
     static constexpr double rampLengthSeconds = 0.1;
 
@@ -125,7 +132,7 @@ protected:
     virtual void updateProcessors() = 0;
 
     /** Clears all that the chain holds of earlier audio and ends its ramps at their targets, without allocating. */
-    virtual void resetProcessors() = 0;
+    virtual void resetProcessors (Envelopes envelopes) = 0;
 
     /** Runs the chain over an oversampled stereo block, in place. */
     virtual void processAudioBlock (const Block& block) = 0;
@@ -144,11 +151,10 @@ protected:
     juce::Point<float> appliedPadPosition { 0.5f, 0.5f };
 
 private:
-    enum class Interruption
+    /** With both set, the reset came first: it cancels a bypass before it. */
+    struct Interruption
     {
-        none,
-        reset,
-        bypass
+        bool wasReset = false, wasBypassed = false;
     };
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
@@ -159,7 +165,7 @@ private:
     void rebuild();
     void buildOversampler();
     void prepareOutputStage();
-    void clearChain();
+    void clearChain (Envelopes envelopes);
 
     void updateMainParameters();
     void serveResetRequest();
@@ -213,7 +219,7 @@ private:
     std::atomic<bool> resetRequested { false };
 
     /** What has come between the chain's last block and its next. */
-    Interruption interruption = Interruption::none;
+    Interruption interruption;
 
     /** For how much longer the delayed input stands in for a chain that has started over after bypass. */
     size_t handoverSamplesLeft = 0;

@@ -19,6 +19,27 @@ struct LatencyListener final : juce::AudioProcessorListener
 
     std::function<void()> onLatencyChange;
 };
+
+constexpr float gentle = 0.0f, wide = 1.0f, punchy = 2.0f;
+
+/** Bypasses for a while and comes back: to the delayed input first, and then to the very sound of a new instance. */
+void expectHandoverToAFreshChain (TestHost& host, const ParameterValues& settings)
+{
+    const auto input = music (0.1);
+    const auto half = input.getNumSamples() / 2;
+
+    TestHost fresh (settings);
+    fresh.setOversampling (host.processor.getOversamplingCode());
+    host.renderBypassed (excerpt (input, 0, half));
+
+    const std::vector blockSizes { 100, 0, 1000 };
+    const auto output = host.render (secondHalf (input), blockSizes);
+    const auto processed = fresh.prepare().render (secondHalf (input), blockSizes);
+    const auto latency = host.processor.getLatencySamples(), rest = half - latency;
+
+    EXPECT_TRUE (identical (excerpt (output, 0, latency), excerpt (input, half - latency, latency)));
+    EXPECT_TRUE (identical (excerpt (output, latency, rest), excerpt (processed, latency, rest)));
+}
 } // namespace
 
 TEST (Processor, OffersItsParametersInTheOrderThatAutomationDependsOn)
@@ -195,24 +216,72 @@ TEST (Bypass, DelaysByExactlyTheReportedLatencyAndTakesOverWithoutAGap)
 
 TEST (Bypass, PlaysOnUntilTheOutputOfAClearedChainHasArrived)
 {
-    const auto input = music (0.1);
-    const auto half = input.getNumSamples() / 2;
-
     for (const auto code : oversamplingCodes)
     {
-        TestHost host, fresh;
+        SCOPED_TRACE (code);
+        TestHost host ({ { "mode", gentle }, { "comp", 0.0f }, { "boost", 24.0f } });
         host.setOversampling (code);
-        fresh.setOversampling (code);
 
-        host.prepare().render (sine (1000.0, 1.0f, 0.05));
-        host.renderBypassed (excerpt (input, 0, half));
+        // This fills the chain and works the limiter, but stays below Gentle's threshold. The envelope is then
+        // negative, and a change of mode has to make it that of a fresh compressor.
+        host.prepare().render (sine (1000.0, 0.18f, 0.1));
+        ASSERT_LT (host.processor.limiterGainReduction[0], 0.9f);
+        host.renderBypassed (music (0.01));
 
-        const std::vector blockSizes { 100, 0, 1000 };
-        const auto output = host.render (secondHalf (input), blockSizes);
-        const auto processed = fresh.prepare().render (secondHalf (input), blockSizes);
-        const auto latency = host.processor.getLatencySamples(), rest = half - latency;
+        const ParameterValues settings { { "mode", code % 2 == 0 ? wide : punchy },
+                                         { "comp", 50.0f },
+                                         { "boost", 3.0f } };
+        host.set (settings);
+        expectHandoverToAFreshChain (host, settings);
+    }
+}
 
-        EXPECT_TRUE (identical (excerpt (output, 0, latency), excerpt (input, half - latency, latency))) << code;
-        EXPECT_TRUE (identical (excerpt (output, latency, rest), excerpt (processed, latency, rest))) << code;
+TEST (Bypass, KeepsNoLevelFromBeforeAResetARebuildOrAPreparation)
+{
+    const std::map<juce::String, std::function<void (TestHost&)>> restarts {
+        { "reset", [] (TestHost& host) { host.processor.reset(); } },
+        { "rebuild", [] (TestHost& host) { host.setOversampling (5); } },
+        { "prepare", [] (TestHost& host) { host.prepare(); } }
+    };
+
+    for (const auto& [name, restart] : restarts)
+    {
+        for (const auto duringBypass : { false, true })
+        {
+            SCOPED_TRACE (name + (duringBypass ? " during bypass" : " before bypass"));
+            const ParameterValues settings { { "comp", 100.0f } };
+            TestHost host (settings);
+            host.prepare().render (music (0.1));
+            host.renderBypassed (music (duringBypass ? 0.01 : 0.0));
+
+            restart (host);
+            expectHandoverToAFreshChain (host, settings);
+        }
+    }
+}
+
+TEST (Bypass, ComesBackAtTheLevelOfAnInstanceThatRanOn)
+{
+    // Bypassed for one beat, and back between two kicks, where the saturators and the limiter hide no excess.
+    const auto input = music (1.9);
+    const auto before = excerpt (input, 0, 60000), during = excerpt (input, 60000, 24000),
+               after = excerpt (input, 84000, 7200);
+
+    for (const auto mode : { gentle, wide, punchy })
+    {
+        for (const auto compression : { 50.0f, 100.0f })
+        {
+            const auto levelAfter = [&] (bool bypassed)
+            {
+                TestHost host ({ { "mode", mode }, { "comp", compression } });
+                host.prepare().render (before);
+                host.render (during, { 512 }, bypassed);
+                return rmsDecibels (excerpt (host.render (after), host.processor.getLatencySamples(), 4800));
+            };
+
+            const auto excessDecibels = levelAfter (true) - levelAfter (false);
+            EXPECT_LT (excessDecibels, 0.3) << "mode " << mode << " at " << compression;
+            EXPECT_GT (excessDecibels, -0.9) << "mode " << mode << " at " << compression;
+        }
     }
 }

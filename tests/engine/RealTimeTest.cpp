@@ -68,7 +68,7 @@ TEST (RealTime, ABlockDuringARebuildIsSilentInsteadOfWaitingAndBypassCarriesOn)
             juce::NullCheckedInvocation::invoke (duringRebuild);
         }
         void updateProcessors() override {}
-        void resetProcessors() override {}
+        void resetProcessors (Envelopes) override {}
         void processAudioBlock (const Block&) override {}
 
         std::function<void()> duringRebuild;
