@@ -304,8 +304,12 @@ TEST_F (Editor, EachTallMeterShowsItsOwnValue)
 
 TEST_F (Editor, TheTimerFeedsTheScopeAndTheSmallMeters)
 {
+    // All side, which the scope draws across, and long enough to get through the look-ahead.
+    auto input = sine (1000.0, 1.0f, 0.02);
+    input.applyGain (1, 0, input.getNumSamples(), -1.0f);
+
     host.set ({ { "mainOut", -96.0f } });
-    host.prepare().render (sine (1000.0, 1.0f, 0.008));
+    host.prepare().render (input);
 
     EXPECT_EQ (ui.ownTimerIntervalMs, 20);
     ui.tick();
@@ -315,7 +319,7 @@ TEST_F (Editor, TheTimerFeedsTheScopeAndTheSmallMeters)
 
     EXPECT_EQ (host.processor.scopeFifoLeft.getNumReady(), 0);
     EXPECT_EQ (host.processor.scopeFifoRight.getNumReady(), 0);
-    EXPECT_FALSE (inkBounds (paintOf (ui.find<StereoScope>())).isEmpty());
+    EXPECT_GT (inkBounds (paintOf (ui.find<StereoScope>())).getWidth(), 100);
     EXPECT_FALSE (inkBounds (paintOf (ui.find<ClippingLevelMeter>()), juce::Colour (0xffee4266)).isEmpty());
     EXPECT_GT (barWidth (0), 90);
     EXPECT_EQ (barWidth (1), 0);
